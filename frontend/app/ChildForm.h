@@ -1,0 +1,77 @@
+#pragma once
+// The protocol of the main window's child windows that edit the project's
+// single values (the title, options and input windows). They have no OK or
+// Cancel button: a window copies the project into its boxes whenever it
+// becomes active and copies its boxes back whenever it loses activation or
+// closes, so the project always holds what the user sees. A window whose
+// active numeric box holds a refused entry keeps the activation and refuses
+// to close, and stores nothing.
+//
+// TChildActivation follows the activation of the MDI area's sub-windows and
+// runs the forms' activation and deactivation; the main window owns one.
+
+#include <QMdiArea>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace zavik {
+
+class TChildForm : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TChildForm(QWidget* Parent = nullptr);
+
+  // Loads the project's values into the boxes: on activation, and again when
+  // the main window refreshes its open windows (after a unit change).
+  virtual void FormActivate() = 0;
+
+  // Stores the boxes into the project, unless the window's active box is a
+  // numeric entry whose check refuses it (the check tells the user why):
+  // then nothing is stored and the result is false.
+  bool FormDeactivate();
+
+  // Whether the window's active box, when it is a numeric entry, holds an
+  // entry its check accepts. Runs that check, with its message.
+  bool ActiveEntryValid();
+
+signals:
+  // The user changed a value: the main window marks the project modified.
+  void Modified();
+
+protected:
+  // Copies every box into its field of the project.
+  virtual void StoreValues() = 0;
+
+  // Closing runs the deactivation; a refused entry keeps the window open.
+  void closeEvent(QCloseEvent* Event) override;
+};
+
+// The form shown in an MDI sub-window, or nullptr when it shows another
+// kind of widget.
+TChildForm* ChildFormOf(QMdiSubWindow* Window);
+
+class TChildActivation : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TChildActivation(QMdiArea* Area);
+
+  // The active child's deactivation, before a menu command acts on the
+  // project: true when its values are stored (or there is none to store).
+  bool CommitActiveChild();
+
+private:
+  void SubWindowActivated(QMdiSubWindow* Window);
+
+  QPointer<QMdiArea> FArea;
+  QPointer<QMdiSubWindow> FActive;
+  // Set while the activation is handed back to a window that refused to
+  // give it up: the window that had it meanwhile neither loads nor stores.
+  bool FReturning = false;
+};
+
+}  // namespace zavik
