@@ -1,0 +1,363 @@
+// What the user typed reaches the project before any command reads it, or is
+// refused with the focus back where it was typed; nothing the user did not
+// edit changes; a unit change converts every value once, whatever is open.
+// Driven as a user would: menus clicked in the menu bar, keys typed into
+// whatever has the focus, cells clicked.
+#include "MainWindowFixture.h"
+
+#include "app/FoundationForms.h"
+#include "app/LoadingForms.h"
+#include "app/SystemForms.h"
+#include "app/TitleWindow.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <functional>
+#include <ostream>
+
+namespace zavik {
+namespace {
+
+using testing::TMessageCatcher;
+
+// Refuses every modal dialog that is no message box (a file dialog that a
+// stopped command must not open), and counts them.
+class TDialogRefuser {
+public:
+  TDialogRefuser() {
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || qobject_cast<QMessageBox*>(modal) || !modal->isVisible()) return;
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        ++Refused;
+        dialog->reject();
+      }
+    });
+    FTimer.start(10);
+  }
+  int Refused = 0;
+
+private:
+  QTimer FTimer;
+};
+
+class EntriesTest : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  }
+  // The editor window of a table, when it is open.
+  TTableForm* FormOf(const TGridTable* Table) const {
+    for (QMdiSubWindow* s : W->MdiArea()->subWindowList())
+      if (auto* f = qobject_cast<TTableForm*>(s->widget()); f && f->Table() == Table && !s->isHidden()) return f;
+    return nullptr;
+  }
+  static QWidget* Focused() { return QApplication::focusWidget(); }
+  // Types over the whole entry of what has the focus, key by key.
+  static void Type(const QString& Text) {
+    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
+    for (QChar c : Text) QTest::keyClicks(Focused(), QString(c));
+  }
+  // The user's next action comes after the events of the last one, with the
+  // main window active again (the offscreen desktop leaves no window active
+  // once a popup menu has closed).
+  void Pause() {
+    QTest::qWait(20);
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    W->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  }
+  QString OpenExample(const char* Stem) {
+    const QString deck = Example(Stem);
+    W->OpenFileName(deck);
+    return deck;
+  }
+  // Chooses a menu item as the user does: a click on the menu's title in
+  // the menu bar, then on the item (through its submenu, when it has one).
+  void Choose(QMenu* Menu, QAction* Item) {
+    QMenuBar* bar = W->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([Menu] { return Menu->isVisible(); })) << Menu->title().toStdString();
+    QMenu* menu = Menu;
+    if (!menu->actions().contains(Item))
+      for (QAction* a : Menu->actions())
+        if (a->menu() && a->menu()->actions().contains(Item)) {
+          QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(a).center());
+          menu = a->menu();
+          ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+          QTest::qWait(50);  // the submenu has taken its place
+        }
+    ASSERT_TRUE(Item->isVisible() && Item->isEnabled()) << Item->text().toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Item).center());
+    Pause();
+  }
+  // A click on a cell, on whatever lies there (the cell's open editor).
+  static void ClickCell(TTableForm* Form, int Row, int Column) {
+    TTableGrid* grid = Form->Grid();
+    const QPoint at = grid->visualRect(grid->model()->index(Row, Column)).center();
+    QWidget* target = grid->viewport()->childAt(at);
+    if (!target) target = grid->viewport();
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid->viewport(), at));
+  }
+  // The cell of a table window as the user makes it current: a click on it.
+  TTableForm* OpenTableAt(QAction* Item, const TGridTable* Table, int Row, int Column) {
+    Choose(W->DataMenu, Item);
+    TTableForm* form = FormOf(Table);
+    EXPECT_NE(form, nullptr);
+    if (!form) return nullptr;
+    ClickCell(form, Row, Column);
+    // A click on the current cell opens its editor once it is no double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    Pause();
+    return form;
+  }
+};
+
+TEST_F(EntriesTest, ACellTypedAndNotLeftIsSavedByFileSave) {
+  const QString deck = OpenExample("pile-group-interaction");
+  OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 2, 0);
+  Type(QStringLiteral("777"));
+  Choose(W->FileMenu, W->FileSave);
+  EXPECT_EQ(W->Tables().D->Cells(0, 2)->GetText(), QStringLiteral("777"));
+  EXPECT_TRUE(Read(deck).contains("\r\n3 777 18 0.4 0.05 1 0.4 0.1 0\r\n"));
+  EXPECT_FALSE(W->IsModified());
+}
+
+TEST_F(EntriesTest, ACellTypedAndNotLeftIsRunWithTheDeck) {
+  const QString deck = OpenExample("half-space-harmonic");
+  OpenTableAt(W->Sidesoilpilecap1, W->Tables().D1, 0, 1);
+  Type(QStringLiteral("210"));
+  TMessageCatcher messages;
+  RunAnalysis(messages);
+  EXPECT_TRUE(Read(deck).contains("\r\n1 1 210 18 0.35 0.05\r\n"));
+}
+
+// The desktop may hand the activation to a table window while the tables are
+// converted (its grid opens the editor of its current cell anew): no window
+// may store the values it shows into the converted project.
+TEST_F(EntriesTest, AUnitRoundTripChangesNothingWhateverWindowIsActivatedMeanwhile) {
+  const QString deck = OpenExample("pile-group-interaction");
+  const QByteArray shipped = Read(deck);
+  Choose(W->DataMenu, W->SoilLayerCoordinates1);
+  TTableForm* soil = FormOf(W->Tables().D);
+  ASSERT_NE(soil, nullptr);
+  QObject::connect(W->Tables().D, &TGridTable::TableChanged, soil, [this, soil] {
+    W->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(soil->parentWidget()));
+  });
+  for (QAction* item : {W->PileProperties1, W->SoilDataBelowFoundationTip1}) {
+    Choose(W->DataMenu, item);
+    Choose(W->DataMenu, W->EnglishUnits);
+    Choose(W->DataMenu, W->SIUnits);
+  }
+  auto* piles = qobject_cast<TfrmCPileProperties*>(W->ChildWindow(TMainForm::CPileProperties));
+  auto* below = qobject_cast<TfrmTipsoil*>(W->ChildWindow(TMainForm::Tipsoil));
+  ASSERT_TRUE(piles && below);
+  EXPECT_EQ(piles->DataEdit8->text(), QStringLiteral("12"));
+  EXPECT_EQ(below->DataEdit1->text(), QStringLiteral("350"));
+  Choose(W->FileMenu, W->FileSave);
+  EXPECT_EQ(Read(deck), shipped);
+}
+
+TEST_F(EntriesTest, TheBoxesOfTheActiveWindowShowTheConvertedValues) {
+  OpenExample("pile-group-interaction");
+  Choose(W->DataMenu, W->SoilLayerCoordinates1);
+  Choose(W->DataMenu, W->PileProperties1);
+  Choose(W->DataMenu, W->EnglishUnits);
+  auto* piles = qobject_cast<TfrmCPileProperties*>(W->ChildWindow(TMainForm::CPileProperties));
+  ASSERT_NE(piles, nullptr);
+  EXPECT_EQ(piles->DataEdit8->text(), QStringLiteral("39.37007874"));
+  EXPECT_EQ(piles->DataEdit8->EditLabel()->text(), QStringLiteral("Total length of pile (ft)"));
+  EXPECT_EQ(FormOf(W->Tables().D)->Grid()->model()->index(0, 0).data().toString(), QStringLiteral("393.70079"));
+}
+
+TEST_F(EntriesTest, AUnitRoundTripLeavesTheCurrentCellOfEveryTableAsItWas) {
+  const QString deck = OpenExample("pile-group-interaction");
+  const QByteArray shipped = Read(deck);
+  OpenTableAt(W->PileGroupArrangement1, W->Tables().PileData, 0, 0);
+  Choose(W->DataMenu, W->EnglishUnits);
+  OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 1, 0);
+  Choose(W->DataMenu, W->SIUnits);
+  OpenTableAt(W->PileGroupArrangement1, W->Tables().PileData, 1, 1);
+  Choose(W->FileMenu, W->FileSave);
+  EXPECT_EQ(W->Tables().PileData->Cells(0, 0)->GetText(), QStringLiteral("4"));
+  EXPECT_EQ(Read(deck), shipped);
+}
+
+// A refused entry stops every command that reads or replaces the project:
+// its message comes once, the focus is back where it was typed, and the
+// command did nothing.
+class RefusedEntryTest;
+struct CommandCase {
+  const char* Name;
+  std::function<void(RefusedEntryTest&, TMainForm&)> Command;
+};
+void PrintTo(const CommandCase& C, std::ostream* Os) { *Os << C.Name; }
+
+// Where the refused entry is typed, what is typed, and how it is put right.
+struct Refusal {
+  const char* Name;
+  enum { Box, Cell, Range } Where;  // an input window's box; a table cell; a box whose
+                                    // value the window refuses with the others
+  const char* Typed;
+  const char* Mended;
+  const char* DeckLine;  // the line the mended entry gives in the deck
+};
+void PrintTo(const Refusal& R, std::ostream* Os) { *Os << R.Name; }
+
+class RefusedEntryTest : public EntriesTest,
+                         public ::testing::WithParamInterface<std::tuple<Refusal, CommandCase>> {
+public:
+  void ChooseItem(QMenu* Menu, QAction* Item) { Choose(Menu, Item); }
+  QString Other;  // another project to open
+};
+
+TEST_P(RefusedEntryTest, StopsTheCommandOnceWithTheFocusBack) {
+  const auto& [refusal, command] = GetParam();
+  const QString deck = OpenExample("half-space-harmonic");
+  Other = Example("pile-group");
+  const QByteArray shipped = Read(deck);
+  // A change not yet saved: a command that saved would show in the file.
+  W->Project().Title = QStringLiteral("Not saved yet");
+  W->SetModified(true);
+  QWidget* box = nullptr;
+  if (refusal.Where == Refusal::Cell) {
+    OpenTableAt(W->Sidesoilpilecap1, W->Tables().D1, 0, 1);
+    box = Focused();
+  } else {
+    Choose(W->DataMenu, W->NonQuadratic1);
+    auto* harmonic = qobject_cast<Tfrmharmonic*>(W->ChildWindow(TMainForm::Harmonic));
+    ASSERT_NE(harmonic, nullptr);
+    box = refusal.Where == Refusal::Box ? harmonic->DataEdit1 : harmonic->DataEdit3;
+    QTest::mouseClick(box, Qt::LeftButton);
+  }
+  ASSERT_EQ(Focused(), box);
+  Type(QLatin1String(refusal.Typed));
+  TMessageCatcher messages;
+  TDialogRefuser dialogs;
+  command.Command(*this, *W);
+  QTest::qWait(100);
+  EXPECT_EQ(messages.Messages.size(), 1) << messages.Texts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(dialogs.Refused, 0);
+  EXPECT_FALSE(W->Run().Busy());
+  EXPECT_TRUE(W->isVisible());
+  EXPECT_EQ(W->Project().FileName, deck);
+  EXPECT_EQ(W->Project().Units, 2);
+  EXPECT_EQ(W->Project().LoadType, 1);
+  EXPECT_EQ(W->Project().Title, QStringLiteral("Not saved yet"));
+  EXPECT_EQ(Read(deck), shipped);
+  EXPECT_EQ(Focused(), box);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Focused())->text(), QLatin1String(refusal.Typed));
+  // Put right, the entry reaches the project.
+  Type(QLatin1String(refusal.Mended));
+  Choose(W->FileMenu, W->FileSave);
+  EXPECT_TRUE(Read(deck).contains(refusal.DeckLine));
+}
+
+using E = RefusedEntryTest;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Commands, RefusedEntryTest, ::testing::Combine(
+  ::testing::Values(Refusal{"Box",   Refusal::Box,   "xyz",  "60", "\r\n376.8 6.28 6.28 \r\n"},
+                    Refusal{"Cell",  Refusal::Cell,  "xyz",  "60", "\r\n1 1 60 18 0.35 0.05\r\n"},
+                    Refusal{"Range", Refusal::Range, "0.01", "2",  "\r\n314 6.28 12.56 \r\n"}),
+  ::testing::Values(
+    CommandCase{"Save",       [](E& T, TMainForm& M) { T.ChooseItem(M.FileMenu, M.FileSave); }},
+    CommandCase{"SaveKey",    [](E&, TMainForm&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }},
+    CommandCase{"SaveAs",     [](E& T, TMainForm& M) { T.ChooseItem(M.FileMenu, M.FileSaveAs); }},
+    CommandCase{"Run",        [](E& T, TMainForm& M) { T.ChooseItem(M.CompMenu, M.CompRun); }},
+    CommandCase{"Units",      [](E& T, TMainForm& M) { T.ChooseItem(M.DataMenu, M.EnglishUnits); }},
+    CommandCase{"LoadType",   [](E& T, TMainForm& M) { T.ChooseItem(M.DataMenu, M.TransientLoading1); }},
+    CommandCase{"New",        [](E& T, TMainForm& M) { T.ChooseItem(M.FileMenu, M.FileNew); }},
+    CommandCase{"Open",       [](E& T, TMainForm& M) { T.ChooseItem(M.FileMenu, M.FileOpen); }},
+    CommandCase{"RecentFile", [](E& T, TMainForm& M) { T.ChooseItem(M.FileMenu, M.RecentItems[0]); }},
+    CommandCase{"Drop",       [](E& T, TMainForm& M) { M.OpenDroppedFiles({T.Other}); }},
+    CommandCase{"Exit",       [](E& T, TMainForm& M) { T.ChooseItem(M.FileMenu, M.FileExit); }},
+    CommandCase{"Close",      [](E&, TMainForm& M) { M.close(); }},
+    CommandCase{"OtherWindow",[](E& T, TMainForm& M) { T.ChooseItem(M.DataMenu, M.SoilDataBelowFoundationTip1); }},
+    CommandCase{"SideView",   [](E& T, TMainForm& M) { T.ChooseItem(M.ViewMenu, M.SideViewItem); }})),
+  [](const auto& Info) {
+    return std::string(std::get<0>(Info.param).Name) + std::get<1>(Info.param).Name;
+  });
+// clang-format on
+
+TEST_F(EntriesTest, ARefusedCellHoldsItsWindowWhenAnotherTableIsClicked) {
+  OpenExample("pile-group-interaction");
+  TTableForm* soil = OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 0, 1);
+  TTableForm* piles = OpenTableAt(W->PileCoordinates1, W->Tables().Pilecoord, 0, 0);
+  ASSERT_TRUE(soil && piles);
+  QWidget* cell = Focused();
+  Type(QStringLiteral("xyz"));
+  {
+    TMessageCatcher messages;
+    ClickCell(soil, 2, 1);
+    QTest::qWait(100);
+    EXPECT_EQ(messages.Messages.size(), 1) << messages.Texts().join(QLatin1Char('|')).toStdString();
+  }
+  EXPECT_EQ(W->MdiArea()->activeSubWindow()->widget(), piles);
+  EXPECT_EQ(Focused(), cell);
+  // What is typed next goes into the refused cell, not into the other table.
+  Type(QStringLiteral("-2"));
+  Choose(W->FileMenu, W->FileSave);
+  EXPECT_EQ(W->Tables().Pilecoord->Cells(0, 0)->GetText(), QStringLiteral("-2"));
+  EXPECT_EQ(W->Tables().D->Cells(1, 2)->GetText(), QStringLiteral("18"));
+  EXPECT_FALSE(W->IsModified());
+}
+
+// Alt and a button's letter presses the button; another Alt chord reaches no
+// cell, and the main window's menus do not take a button's letter.
+TEST_F(EntriesTest, AltChordsPressTheTableButtonsAndTypeNothing) {
+  OpenExample("pile-group-interaction");
+  TTableForm* soil = OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 1, 0);
+  ASSERT_NE(soil, nullptr);
+  TGridTable* D = W->Tables().D;
+  const auto chord = [this](Qt::Key Key) {
+    QTest::keyClick(Focused(), Key, Qt::AltModifier);
+    Pause();
+  };
+  chord(Qt::Key_E);
+  QTest::keyClick(Focused(), Qt::Key_Return);
+  EXPECT_EQ(D->RowCount(), 3);
+  EXPECT_EQ(D->Cells(0, 1)->GetText(), QStringLiteral("160"));
+  chord(Qt::Key_A);
+  EXPECT_EQ(D->RowCount(), 4);
+  chord(Qt::Key_I);
+  EXPECT_EQ(D->RowCount(), 5);
+  chord(Qt::Key_D);
+  EXPECT_FALSE(W->DataMenu->isVisible());
+  EXPECT_EQ(D->RowCount(), 4);
+  const QStringList column = {D->Cells(0, 0)->GetText(), D->Cells(0, 1)->GetText(), D->Cells(0, 2)->GetText()};
+  EXPECT_EQ(column, (QStringList{"120", "160", "200"}));
+  EXPECT_EQ(D->Cells(0, 3)->GetText(), QStringLiteral("0"));
+}
+
+TEST_F(EntriesTest, ATitleWithCharactersTheDeckCannotHoldIsRefusedWithThem) {
+  const QString deck = OpenExample("half-space-harmonic");
+  const QByteArray shipped = Read(deck);
+  Choose(W->DataMenu, W->DataTitle);
+  auto* title = qobject_cast<TdlgTitle*>(W->ChildWindow(TMainForm::Title));
+  ASSERT_NE(title, nullptr);
+  QTest::mouseClick(title->TitleMemo, Qt::LeftButton);
+  title->TitleMemo->selectAll();
+  // Typed, and pasted where the keyboard has no key for it.
+  QTest::keyClicks(title->TitleMemo, QStringLiteral("Block 2 "));
+  title->TitleMemo->insert(QString::fromUtf8("– 10 €"));
+  // Leaving the window is refused, naming the characters; so is a save.
+  for (QAction* item : {W->SoilDataBelowFoundationTip1, W->FileSave}) {
+    TMessageCatcher messages;
+    Choose(item == W->FileSave ? W->FileMenu : W->DataMenu, item);
+    QTest::qWait(100);
+    ASSERT_EQ(messages.Messages.size(), 1) << messages.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages.Messages[0].Text.contains(QString::fromUtf8("\"–\", \"€\"")))
+        << messages.Messages[0].Text.toStdString();
+    EXPECT_EQ(W->MdiArea()->activeSubWindow()->widget(), title);
+    EXPECT_EQ(Focused(), title->TitleMemo);
+    EXPECT_EQ(W->Project().Title, QStringLiteral("Circular footing on a half-space under a harmonic load"));
+  }
+  EXPECT_EQ(Read(deck), shipped);
+}
+
+}  // namespace
+}  // namespace zavik
