@@ -95,10 +95,22 @@ protected:
     return false;
   }
 
+public:
+  // The cell the control edits; invalid once its row is deleted.
+  const QPersistentModelIndex& Index() const { return FIndex; }
+
 private:
   TTableGrid* FGrid;
   QPersistentModelIndex FIndex;
 };
+
+// A drop-down list whose row was deleted: the view has let it go, and as it
+// is destroyed with the focus it loses that focus, which would commit it.
+bool RowIsGone(const QWidget* Control) {
+  for (const QObject* child : Control->children())
+    if (const auto* watcher = dynamic_cast<const TControlWatcher*>(child)) return !watcher->Index().isValid();
+  return false;
+}
 }  // namespace
 
 void TTableGrid::WatchControl(QWidget* Control, const QModelIndex& Index) {
@@ -363,11 +375,12 @@ bool TTableGrid::CanMoveTo(const QModelIndex&) { return CommitCell(); }
 void TTableGrid::commitData(QWidget* Editor) {
   if (FEditors.contains(Editor))
     CommitEditor(Editor, TCommitMode::Tell);
-  else
+  else if (!RowIsGone(Editor))
     QTableView::commitData(Editor);  // a drop-down list: its delegate writes the choice
 }
 
 void TTableGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) {
+  if (RowIsGone(Editor)) return;
   if (FEditors.contains(Editor) && Hint != QAbstractItemDelegate::RevertModelCache &&
       (FCommitting || Editor == FRefusedEditor))
     return;  // the refused entry stays for the user to put right

@@ -571,6 +571,25 @@ public:
   }
 };
 
+// What the item views warn of while it lives: an editor handed to a view
+// that no longer has it (a drop-down list of a deleted row committing itself).
+class TViewWarnings {
+public:
+  TViewWarnings() : FOld(qInstallMessageHandler(Catch)) { Current = this; }
+  ~TViewWarnings() {
+    qInstallMessageHandler(FOld);
+    Current = nullptr;
+  }
+  QStringList Texts;
+
+private:
+  static void Catch(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+    if (Type == QtWarningMsg && Current && Text.startsWith(QLatin1String("QAbstractItemView"))) Current->Texts << Text;
+  }
+  static inline TViewWarnings* Current = nullptr;
+  QtMessageHandler FOld;
+};
+
 TEST_P(RowNumberTest, DeleteRowDeletesTheRowWhoseNumberWasClicked) {
   OpenExample(std::get<0>(GetParam()));
   TTableForm* form = std::get<1>(GetParam()).Open(*this);
@@ -584,9 +603,11 @@ TEST_P(RowNumberTest, DeleteRowDeletesTheRowWhoseNumberWasClicked) {
   ClickRowNumber(form, 1);
   Pause();
   EXPECT_EQ(form->Grid()->currentIndex().row(), 1);
+  TViewWarnings warnings;
   QTest::mouseClick(form->BtnDel(), Qt::LeftButton);
   Pause();
   EXPECT_EQ(RowTexts(*table), expected);
+  EXPECT_EQ(warnings.Texts, QStringList());
 }
 
 using T = RowNumberTest;
