@@ -24,7 +24,9 @@ QString WithDeckExtension(const QString& Name) {
 
 QString ProjectDisplayName(const QString& FileName) {
   QString name = FileName.mid(FileName.lastIndexOf(QLatin1Char('/')) + 1);
-  if (name.endsWith(QLatin1String(DeckExtension), Qt::CaseInsensitive)) name.truncate(name.indexOf(QLatin1Char('.')));
+  // Only the deck's own extension goes: job v1.2.kqd and job v1.3.kqd are
+  // two projects, and the caption tells them apart as their side files do.
+  if (EndsInDeckExtension(name)) name.chop(int(qstrlen(DeckExtension)));
   if (name.size() > 1) name[0] = name[0].toUpper();
   return name;
 }

@@ -29,9 +29,8 @@ QString SideFileName(const QString& DeckFileName, const QString& Ext);
 // appended unless it ends in it (in any case).
 QString WithDeckExtension(const QString& Name);
 
-// The file name without its folder; a ".kqd" project (in any case) loses
-// everything from its first "."; a name longer than one character starts with
-// a capital.
+// The file name without its folder and without its ".kqd" (in any case);
+// a name longer than one character starts with a capital.
 QString ProjectDisplayName(const QString& FileName);
 
 // "ZAVIK 3.0.15 - " and the display name.

@@ -629,7 +629,8 @@ TEST_F(MainWindowTest, OlderPlotDataIsNotOfferedAfterARunThatWroteNone) {
 }
 
 // Two decks saved into one folder under names with dots keep side files,
-// reports and plot data of their own: each reopened shows its own run.
+// reports and plot data of their own: each reopened bears its own name and
+// shows its own run.
 TEST_F(MainWindowTest, DecksWhoseNamesHoldDotsKeepTheirOwnFilesAndResults) {
   const QString folder = Dir.filePath(QStringLiteral("jobs"));
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -655,6 +656,7 @@ TEST_F(MainWindowTest, DecksWhoseNamesHoldDotsKeepTheirOwnFilesAndResults) {
   for (const QString& name : {QStringLiteral("job v1.2"), QStringLiteral("job v1.3")}) {
     ASSERT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + name + QStringLiteral(".kqd")));
     W->OpenFileName(folder + QLatin1Char('/') + name + QStringLiteral(".kqd"));
+    EXPECT_EQ(W->windowTitle(), QStringLiteral("ZAVIK 3.0.15 - J") + name.mid(1));
     EXPECT_TRUE(W->PlotDataLoaded());
     TResultPlots own;
     ASSERT_TRUE(own.LoadPlotFile(folder + QLatin1Char('/') + name + QStringLiteral(".kqp"), Code(W->Project().Units)));

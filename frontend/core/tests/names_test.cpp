@@ -29,7 +29,9 @@ TEST_P(DisplayNameTest, ShowsTheProjectAsTheUserNamedIt) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Names, DisplayNameTest, ::testing::Values(
-    DisplayCase{"/home/ann/my.deck.kqd",   "My"},           // from the first "." on
+    DisplayCase{"/home/ann/my.deck.kqd",   "My.deck"},      // the deck's extension only
+    DisplayCase{"/jobs/job v1.2.kqd",      "Job v1.2"},     // two decks, two names
+    DisplayCase{"/jobs/job v1.3.kqd",      "Job v1.3"},
     DisplayCase{"/home/ann/pump.KQD",      "Pump"},         // the extension in any case
     DisplayCase{"NewData.kqd",             "NewData"},
     DisplayCase{"/w/a.kqd",                "a"},            // one character keeps its case
@@ -42,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Names, DisplayNameTest, ::testing::Values(
 
 TEST(Caption, IsTheProductAndVersionThenTheDisplayName) {
   EXPECT_EQ(GetVersionText(), QStringLiteral("3.0.15"));
-  EXPECT_EQ(MainCaption(QStringLiteral("/srv/jobs/fan.block.kqd")), QStringLiteral("ZAVIK 3.0.15 - Fan"));
+  EXPECT_EQ(MainCaption(QStringLiteral("/srv/jobs/fan.block.kqd")), QStringLiteral("ZAVIK 3.0.15 - Fan.block"));
   EXPECT_EQ(MainCaption(QLatin1String(NewProjectFileName)), QStringLiteral("ZAVIK 3.0.15 - NewData"));
 }
 
