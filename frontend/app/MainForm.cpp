@@ -928,7 +928,7 @@ void TMainForm::WindowListItemClick(int Index) {
   if (Index < children.size()) BringToFront(children[Index]->widget());
 }
 
-void TMainForm::WindowCascadeClick() { FArea->cascadeSubWindows(); }
+void TMainForm::WindowCascadeClick() { CascadeWindows(FArea); }
 
 void TMainForm::WindowArrangeClick() {
   // Minimised windows in rows along the bottom of the area, left to right.

@@ -7,6 +7,9 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace zavik {
 
 namespace {
@@ -86,6 +89,31 @@ void WatchChildWindow(QMdiSubWindow* Window) {
   Window->installEventFilter(new TChildWatch(Window));
   // The area may have shown or maximised it as it was added.
   QTimer::singleShot(0, Window, [Window] { Settle(Window); });
+}
+
+void CascadeWindows(QMdiArea* Area) {
+  Area->cascadeSubWindows();
+  // The area places the windows in their stacking order but leaves the
+  // active one raised where it stands, over the title bars of the windows
+  // placed after it. They take the same places again in their stacking
+  // order, which ends with the active window, and are raised in turn.
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : Area->subWindowList(QMdiArea::StackingOrder))
+    if (!window->isHidden() && !window->isMinimized()) windows << window;
+  QList<QPoint> places;
+  for (const QMdiSubWindow* window : std::as_const(windows)) places << window->pos();
+  std::sort(places.begin(), places.end(),
+            [](QPoint A, QPoint B) { return std::pair(A.y(), A.x()) < std::pair(B.y(), B.x()); });
+  const QSize area = Area->viewport()->size();
+  for (qsizetype i = 0; i < windows.size(); ++i) {
+    QMdiSubWindow* window = windows[i];
+    const QSize room(area.width() - places[i].x(), area.height() - places[i].y());
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    const QSize size = window->size().boundedTo(room).expandedTo(least);
+    if (size != window->size()) window->resize(size);
+    window->move(places[i]);
+    window->raise();
+  }
 }
 
 QSize RoomInArea(const QMdiSubWindow* Window) {

@@ -46,6 +46,11 @@ void FitInsideArea(QMdiSubWindow* Window, const QSize& Area);
 // main window is made smaller), every child window shown at its normal size
 // is fitted back inside it. Called once, for the main window's area.
 void WatchArea(QMdiArea* Area);
+// Cascades the windows shown in Area from its top-left corner, each one's
+// title bar in view and the active window in front, last; a window that its
+// place would take past the area's edge is shrunk, no smaller than its
+// minimum.
+void CascadeWindows(QMdiArea* Area);
 // The client size (the frame excluded) that Window can take inside its area;
 // an invalid size when it is in none.
 QSize RoomInArea(const QMdiSubWindow* Window);

@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 
 namespace zavik {
@@ -107,6 +108,41 @@ TEST_F(ShrunkenAreaTest, EveryWindowMovesBackInsideTheArea) {
   inside("800x600");
   W->resize(700, 500);
   inside("700x500");
+  W->SetModified(false);
+}
+
+// Window > Cascade over the views and a table, the first view active: every
+// window's title bar stays in view, to be clicked, and the active window is
+// in front of all.
+TEST_F(ShrunkenAreaTest, CascadeLeavesEveryTitleBarInViewAndTheActiveWindowInFront) {
+  W->showNormal();
+  W->resize(1280, 1024);
+  QApplication::processEvents();
+  W->OpenFileName(Example("pile-group"));
+  testing::TMessageCatcher messages;
+  for (QAction* view : {W->TopViewItem, W->SideViewItem, W->sideviewYZ}) view->trigger();
+  Open(W->DataMenu);
+  W->PileCoordinates1->trigger();
+  QTest::qWait(5);
+  QList<QMdiSubWindow*> windows = W->MdiArea()->subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(windows.size(), 4);
+  W->MdiArea()->setActiveSubWindow(windows.first());
+  windows.first()->showMaximized();
+  QTest::qWait(5);
+  W->WindowCascade->trigger();
+  QTest::qWait(5);
+  const QList<QMdiSubWindow*> stack = W->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+  EXPECT_EQ(stack.last(), W->MdiArea()->activeSubWindow());
+  const int title = W->MdiArea()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, stack.first());
+  for (qsizetype i = 0; i < stack.size(); ++i) {
+    SCOPED_TRACE(stack[i]->windowTitle().toStdString());
+    EXPECT_FALSE(stack[i]->isMaximized());
+    // The top half of the bar's left half, where its title and icon are.
+    const QRect bar(stack[i]->pos(), QSize(stack[i]->width() / 2, title / 2));
+    for (qsizetype j = i + 1; j < stack.size(); ++j)
+      EXPECT_FALSE(stack[j]->geometry().intersects(bar)) << "covered by " << stack[j]->windowTitle().toStdString();
+    EXPECT_TRUE(Area().contains(stack[i]->geometry()));
+  }
   W->SetModified(false);
 }
 
