@@ -15,8 +15,8 @@ namespace zav::analysis {
 namespace {
 
 // A line counts as near zero frequency while a0 = omega L / Vs, L the
-// foundation's half-extent in plan and Vs the slowest soil that bears it, is
-// at most 0.25: the shear wave is then at least 25 half-extents long and the
+// foundation's half-extent in plan (a footing's half-width) and Vs the
+// slowest soil that bears it, is at most 0.25: the shear wave is then at least 25 half-extents long and the
 // whole foundation moves with the soil around it as under a static load. The
 // impedance functions of every foundation the engine models stay within a
 // few per cent of their static values there (the largest drop, that of the
@@ -46,6 +46,18 @@ bool stands_free(const EngineState& s) {
 real plan_half_extent(const EngineState& s) {
   const Foundation& f = s.foundation;
   return s.input.circular() ? f.radius : 0.5f * std::hypot(f.side_a, f.side_b);
+}
+
+// A footing's half-width: the radius of a circle, half the shorter side of a
+// rectangle, the length over which the dimensionless frequency of a
+// rectangular footing is given. Up to a0 = 0.25 over it the footing's
+// impedance functions stay at their static values within a few per cent
+// for any plan a footing has; a footing thousands of times longer than wide
+// takes them, in its rocking and torsion, to dimensionless frequencies far
+// beyond any they were fitted to, and a stiffness below zero there says so.
+real footing_half_width(const EngineState& s) {
+  const Foundation& f = s.foundation;
+  return s.input.circular() ? f.radius : 0.5f * std::min(f.side_a, f.side_b);
 }
 
 // The piles' half-extent: half the diagonal of the box around their axes,
@@ -91,7 +103,7 @@ void prepare_passivity_check(EngineState& s) {
   AnalysisWork& w = *s.analysis;
   const FoundationType type = foundation_type(s);
   const bool piles = type == FoundationType::PILE || type == FoundationType::MULT;
-  w.HALF_EXTENT = std::max(plan_half_extent(s), piles ? piles_half_extent(s) : 0.0f);
+  w.HALF_EXTENT = piles ? std::max(plan_half_extent(s), piles_half_extent(s)) : footing_half_width(s);
   w.SLOWEST_VS = slowest_soil(s);
   w.STIFFNESS_CHECKED = !stands_free(s);
 }

@@ -206,17 +206,17 @@ class Passivity : public DeckRun, public ::testing::WithParamInterface<Passivity
 // those computed (a negative stiffness past the near-static bound, a dynamic
 // stiffness below zero, is no warning). The report's last record counts the
 // warned lines of both passes, each line once, of the run's lines.
-TEST_P(Passivity, WarnsOfEveryConstantNoPassiveFoundationHas) {
-  const PassivityRow& row = GetParam();
-  const Lines load = harmonic_load(6.28 * row.lines, 6.28, 6.28, {10, 0, 40, 0, 0, 0});
-  ASSERT_EQ(run(pile_deck(row.deck, load)), 0);
-  const double per_omega = extent_over_velocity(row.deck);
-  std::vector<bool> warned(static_cast<std::size_t>(row.lines), false);
+// Every constant of both passes' tables that no passive foundation has, and
+// no other, stands in a warning of its table with its value, a line's a0
+// being omega times per_omega; the report's last record counts the warned
+// lines, each once, of the run's lines.
+void expect_passivity_warnings(const Lines& report, int lines, double per_omega, int warned_lines) {
+  std::vector<bool> warned(static_cast<std::size_t>(lines), false);
   for (int pass : {1, 2}) {
     SCOPED_TRACE("pass " + std::to_string(pass));
     const auto tables = constants_tables(report, pass);
     const auto warnings = table_warnings(report, pass);
-    ASSERT_EQ(tables.size(), static_cast<std::size_t>(row.lines));
+    ASSERT_EQ(tables.size(), static_cast<std::size_t>(lines));
     ASSERT_EQ(warnings.size(), tables.size());
     for (std::size_t L = 0; L < tables.size(); ++L) {
       SCOPED_TRACE("line " + std::to_string(L + 1));
@@ -224,13 +224,20 @@ TEST_P(Passivity, WarnsOfEveryConstantNoPassiveFoundationHas) {
       if (!warnings[L].empty()) warned[L] = true;
     }
   }
-  EXPECT_EQ(std::count(warned.begin(), warned.end(), true), row.warned);
-  EXPECT_EQ(plot_records("job.kqp").size(), 1u + 3u * static_cast<std::size_t>(row.lines));
-  if (row.warned == 0) {
+  EXPECT_EQ(std::count(warned.begin(), warned.end(), true), warned_lines);
+  if (warned_lines == 0) {
     for (const std::string& l : report) EXPECT_EQ(l.find("FREQUENCY LINES HOLD"), std::string::npos) << l;
   } else {
-    EXPECT_EQ(report.back(), summary(row.warned, row.lines));
+    EXPECT_EQ(report.back(), summary(warned_lines, lines));
   }
+}
+
+TEST_P(Passivity, WarnsOfEveryConstantNoPassiveFoundationHas) {
+  const PassivityRow& row = GetParam();
+  const Lines load = harmonic_load(6.28 * row.lines, 6.28, 6.28, {10, 0, 40, 0, 0, 0});
+  ASSERT_EQ(run(pile_deck(row.deck, load)), 0);
+  expect_passivity_warnings(report, row.lines, extent_over_velocity(row.deck), row.warned);
+  EXPECT_EQ(plot_records("job.kqp").size(), 1u + 3u * static_cast<std::size_t>(row.lines));
 }
 
 // clang-format off
@@ -240,6 +247,38 @@ INSTANTIATE_TEST_SUITE_P(Decks, Passivity, ::testing::Values(
   PassivityRow{"ModulusOutOfScale",         modulus_out_of_scale(),  10,  7},
   PassivityRow{"SwappedColumnConstants",    swapped_column(),        10,  3},
   PassivityRow{"PilesStandingFree",         piles_standing_free(),   10,  0}
+), [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct FootingRow {
+  const char* name;
+  double a, b;  // the sides of its plan
+  int warned;   // lines with a warning
+};
+
+std::ostream& operator<<(std::ostream& os, const FootingRow& r) { return os << r.name; }
+
+class FootingPassivity : public DeckRun, public ::testing::WithParamInterface<FootingRow> {};
+
+// A rectangular footing's lines are near zero frequency up to a0 = 0.25 over
+// its half-width. A strip 33,000 times longer than wide takes its rocking and
+// torsion functions far beyond their range there, and its stiffnesses below
+// zero are warned of; a footing ten times longer than wide keeps its static
+// stiffness there, and none of its constants is warned of.
+TEST_P(FootingPassivity, WarnsOfAStiffnessBelowZeroNearZeroFrequencyOverTheHalfWidth) {
+  const FootingRow& row = GetParam();
+  constexpr int lines = 10;
+  Footing f;
+  f.circular = false;
+  f.a = row.a, f.b = row.b;
+  ASSERT_EQ(run(footing_deck(f, harmonic_load(6.28 * lines, 6.28, 6.28, {10, 0, 40, 0, 0, 0}))), 0);
+  expect_passivity_warnings(report, lines, 0.5 * std::min(row.a, row.b) / f.Vs, row.warned);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Footings, FootingPassivity, ::testing::Values(
+  FootingRow{"StripFarOutOfScale", 3, 99999, 6},
+  FootingRow{"TenTimesLongerThanWide", 2, 20, 0}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
