@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zavik {
 
@@ -295,6 +296,46 @@ std::vector<double> FontScales(const QFont& Font) {
   return scales;
 }
 
+// The device's polygon of an outline.
+QPolygonF OnDevice(const TOutlineRecord& R, const TWorldMapping& Mapping) {
+  QPolygonF polygon;
+  for (const QPointF& p : {R.TopLeft, R.TopRight, R.BottomRight, R.BottomLeft}) polygon << Mapping.ToDevice(p.x(), p.y());
+  return polygon;
+}
+
+// How far across the rows from Top to Bottom an outline reaches, as (left,
+// right), or nothing where it is not in them. Its top and bottom edges lie
+// level, its sides are straight: the ends of the rows hold the extremes.
+std::optional<std::pair<double, double>> Across(const QPolygonF& Outline, double Top, double Bottom) {
+  const QPointF &tl = Outline[0], &tr = Outline[1], &br = Outline[2], &bl = Outline[3];
+  const double from = std::max(Top, tl.y()), to = std::min(Bottom, bl.y());
+  if (from >= to) return std::nullopt;
+  const auto at = [](const QPointF& A, const QPointF& B, double Y) {
+    return B.y() == A.y() ? A.x() : A.x() + (B.x() - A.x()) * (Y - A.y()) / (B.y() - A.y());
+  };
+  return std::pair(std::min(at(tl, bl, from), at(tl, bl, to)), std::max(at(tr, br, from), at(tr, br, to)));
+}
+
+// The leftmost place at or right of Left where a text Width wide in the rows
+// from Top to Bottom keeps Clear pixels from every outline and ends before
+// Right, or nothing.
+std::optional<double> FreeLeft(double Left, double Right, double Top, double Bottom, double Width,
+                               const std::vector<QPolygonF>& Outlines, double Clear) {
+  double left = Left;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const QPolygonF& o : Outlines) {
+      const auto across = Across(o, Top, Bottom);
+      if (across && across->first - Clear < left + Width && across->second + Clear > left) {
+        left = across->second + Clear;
+        moved = true;
+      }
+    }
+  }
+  if (left + Width > Right) return std::nullopt;
+  return left;
+}
+
 }  // namespace
 
 std::vector<TProfileTextPlace> PlaceProfileTexts(const TSideProfile& Profile, const TWorldMapping& Mapping,
@@ -306,6 +347,11 @@ std::vector<TProfileTextPlace> PlaceProfileTexts(const TSideProfile& Profile, co
     return std::isinf(Depth) ? std::numeric_limits<double>::infinity() : Mapping.ToDevice(0, Depth).y();
   };
   const std::vector<double> scales = FontScales(Font);
+  std::vector<QPolygonF> outlines;
+  for (const TOutlineRecord& r : Profile.Outlines) outlines.push_back(OnDevice(r, Mapping));
+  const double clear = TextClearance * PixelScale;
+  double lowestLine = area.top();
+  for (const QRectF& strip : strips) lowestLine = std::max(lowestLine, strip.bottom());
   double free = area.top();  // below the labels placed so far
   for (size_t first = 0; first < Profile.Texts.size();) {
     // A label: its first line and the lines under it.
@@ -314,40 +360,108 @@ std::vector<TProfileTextPlace> PlaceProfileTexts(const TSideProfile& Profile, co
     const TProfileText& label = Profile.Texts[first];
     const double bandBottom = y(label.BandBottom);
     const double wanted = std::max(y(label.Depth) + label.PixelOffset * PixelScale, free);
-    const auto height = [&](double Scale) {
-      return double(end - first) * QFontMetricsF(Scaled(Font, Scale), Device).height();
-    };
-    double top = 0, scale = 0;
-    for (double s : scales) {
-      const double t = FreeTop(wanted, height(s), strips);
-      if (t + height(s) <= bandBottom || t >= area.bottom()) {
-        top = t;
-        scale = s;
-        break;
-      }
+    // The label's texts as they are, or each broken after its "; ".
+    std::vector<QStringList> shown[2];
+    for (size_t i = first; i < end; ++i) {
+      const QString& text = Profile.Texts[i].Text;
+      shown[0].push_back({text});
+      const qsizetype at = text.indexOf(QLatin1String("; "));
+      shown[1].push_back(at < 0 ? QStringList{text} : QStringList{text.left(at + 1), text.mid(at + 2)});
     }
-    double left = area.left() + TextIndent * PixelScale;
+    struct TShape {
+      double Scale = 0;
+      int Wrap = 0;
+    };
+    const auto lines = [&](const TShape& S) {
+      int n = 0;
+      for (const QStringList& parts : shown[S.Wrap]) n += int(parts.size());
+      return n;
+    };
+    const auto height = [&](const TShape& S) {
+      return lines(S) * QFontMetricsF(Scaled(Font, S.Scale), Device).height();
+    };
+    const auto width = [&](const TShape& S) {
+      const QFontMetricsF metrics(Scaled(Font, S.Scale), Device);
+      double w = 0;
+      for (const QStringList& parts : shown[S.Wrap])
+        for (const QString& part : parts) w = std::max(w, metrics.horizontalAdvance(part));
+      return w;
+    };
+    // Clear of the foundation, from Left on, or nothing.
+    const auto clearLeft = [&](double Left, double Top, const TShape& S) {
+      return FreeLeft(Left, area.right(), Top, Top + height(S), width(S), outlines, clear);
+    };
+    const double indent = area.left() + TextIndent * PixelScale;
+    // In its band, clear of the foundation, at the largest size that fits
+    // there, each size on one line or broken; failing that, led to the room
+    // below every layer where that is clear of the foundation; else at the
+    // largest size that fits in its band, over the foundation at the left
+    // edge; else, for a band too thin for it, led below.
+    TShape shape, over;
+    double top = 0, left = indent, overTop = 0;
+    for (double s : scales) {
+      for (int wrap : {0, 1}) {
+        const TShape tried{s, wrap};
+        const double t = FreeTop(wanted, height(tried), strips);
+        if (t + height(tried) > bandBottom && t < area.bottom()) continue;
+        if (over.Scale == 0 && wrap == 0) over = tried, overTop = t;
+        if (const auto x = clearLeft(indent, t, tried)) {
+          shape = tried, top = t, left = *x;
+          break;
+        }
+      }
+      if (shape.Scale > 0) break;
+    }
     QPolygonF leader;
-    if (scale == 0) {
+    const auto lead = [&](double Left) {
       // Beside the layers below, with a leader from the middle of its own.
-      scale = 1;
-      top = FreeTop(std::max(free, bandBottom), height(scale), strips);
       const double x = area.left() + LeaderX * PixelScale;
-      const double from = (y(label.BandTop) + bandBottom) / 2, to = top + height(scale) / (2 * double(end - first));
-      left = area.left() + LeaderIndent * PixelScale;
+      const double from = (y(label.BandTop) + bandBottom) / 2, to = top + height(shape) / (2 * lines(shape));
+      left = Left;
       leader << QPointF(x + LeaderTick * PixelScale, from) << QPointF(x, from) << QPointF(x, to)
              << QPointF(left - TextClearance * PixelScale, to);
+    };
+    // Below its band, clear of the foundation, where the drawing holds it.
+    // Open: only in the room below every layer line, which no layer's label
+    // needs; elsewhere a label is not broken, so that it takes no more of
+    // the room of the labels below than it must.
+    const double ledIndent = area.left() + LeaderIndent * PixelScale;
+    const auto leadClear = [&](bool Open) {
+      for (int wrap : {0, 1}) {
+        if (wrap == 1 && !Open) break;
+        const TShape tried{1, wrap};
+        const double t = FreeTop(std::max(free, bandBottom), height(tried), strips);
+        if (t + height(tried) > area.bottom() || (Open && t < lowestLine)) continue;
+        if (const auto x = clearLeft(ledIndent, t, tried)) {
+          shape = tried, top = t;
+          lead(*x);
+          return true;
+        }
+      }
+      return false;
+    };
+    if (shape.Scale > 0 || leadClear(true)) {
+    } else if (over.Scale > 0) {
+      shape = over, top = overTop;
+    } else if (!leadClear(false)) {
+      shape = {1, 0};
+      top = FreeTop(std::max(free, bandBottom), height(shape), strips);
+      lead(ledIndent);
     }
-    const QFontMetricsF metrics(Scaled(Font, scale), Device);
+    const QFontMetricsF metrics(Scaled(Font, shape.Scale), Device);
+    double lineTop = top;
     for (size_t i = first; i < end; ++i) {
       TProfileTextPlace& place = places[i];
-      place.Box = QRectF(left, top + double(i - first) * metrics.height(),
-                         metrics.horizontalAdvance(Profile.Texts[i].Text), metrics.height());
-      place.FontScale = scale;
+      place.Lines = shown[shape.Wrap][i - first];
+      double w = 0;
+      for (const QString& part : place.Lines) w = std::max(w, metrics.horizontalAdvance(part));
+      place.Box = QRectF(left, lineTop, w, double(place.Lines.size()) * metrics.height());
+      place.FontScale = shape.Scale;
       if (i == first) place.Leader = leader;
+      lineTop = place.Box.bottom();
     }
     // A label led to its layer stands apart from the next one.
-    free = top + (double(end - first) + (leader.isEmpty() ? 0 : LedLabelGap)) * metrics.height();
+    free = lineTop + (leader.isEmpty() ? 0 : LedLabelGap) * metrics.height();
     first = end;
   }
   return places;
@@ -376,31 +490,28 @@ void DrawSideProfile(QPainter& Painter, const TSideProfile& Profile, const TWorl
     }
   }
   Painter.setBrush(Style.Foreground);
-  for (const TOutlineRecord& r : Profile.Outlines) {
-    QPolygonF polygon;
-    for (const QPointF& p : {r.TopLeft, r.TopRight, r.BottomRight, r.BottomLeft})
-      polygon << Mapping.ToDevice(p.x(), p.y());
-    Painter.drawPolygon(polygon);
-  }
+  for (const TOutlineRecord& r : Profile.Outlines) Painter.drawPolygon(OnDevice(r, Mapping));
 
   // The texts last, with a rim of the background around each letter, so
-  // that they read where they cross a pile or the footing.
+  // that they read where no room clear of the piles or the footing is left
+  // for them.
   const std::vector<TProfileTextPlace> places = PlaceProfileTexts(Profile, Mapping, Style.Font, Painter.device(), px);
   Painter.setBrush(Qt::NoBrush);
-  for (size_t i = 0; i < Profile.Texts.size(); ++i) {
-    const TProfileTextPlace& place = places[i];
-    const QString& text = Profile.Texts[i].Text;
+  for (const TProfileTextPlace& place : places) {
     const QFont font = Scaled(Style.Font, place.FontScale);
     Painter.setFont(font);
-    const QPointF at(place.Box.left(), place.Box.top() + QFontMetricsF(font, Painter.device()).ascent());
+    const QFontMetricsF metrics(font, Painter.device());
     if (!place.Leader.isEmpty()) {
       Painter.setPen(QPen(Style.Foreground, 0));
       Painter.drawPolyline(place.Leader);
     }
-    Painter.setPen(QPen(Style.Background, 0));
-    for (const QPointF& d : TextRim) Painter.drawText(at + d * px, text);
-    Painter.setPen(QPen(Style.Foreground, 0));
-    Painter.drawText(at, text);
+    for (qsizetype k = 0; k < place.Lines.size(); ++k) {
+      const QPointF at(place.Box.left(), place.Box.top() + double(k) * metrics.height() + metrics.ascent());
+      Painter.setPen(QPen(Style.Background, 0));
+      for (const QPointF& d : TextRim) Painter.drawText(at + d * px, place.Lines[k]);
+      Painter.setPen(QPen(Style.Foreground, 0));
+      Painter.drawText(at, place.Lines[k]);
+    }
   }
   Painter.restore();
 }

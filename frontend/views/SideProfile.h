@@ -9,6 +9,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 #include <optional>
@@ -57,11 +58,12 @@ struct TSideProfile {
 // no section to read.
 TSideProfile BuildSideProfile(const TProgramData& Project, TProfilePlane Plane);
 
-// Where a text of the profile stands on a device: the box of its line in
-// device pixels, the share of the style's font size it is written in, and,
+// Where a text of the profile stands on a device: its lines and their box
+// in device pixels, the share of the style's font size it is written in, and,
 // for a label that stands outside its band, the leader drawn from its layer
 // to it.
 struct TProfileTextPlace {
+  QStringList Lines;  // the text as drawn: whole, or broken after its "; "
   QRectF Box;
   double FontScale = 1;
   QPolygonF Leader;
@@ -74,10 +76,14 @@ std::vector<QRectF> ProfileLineStrips(const TSideProfile& Profile, const TWorldM
 
 // The places of the profile's texts drawn through Mapping in Font on Device
 // (the screen for nullptr): a label stands in its band at its own depth or
-// lower, below the label above it, clear of every line. Where its band is too
-// thin for it, its font steps down, to no less than a readable size; where
-// even that does not fit, it stands in the first free room below, beside the
-// labels of the layers there, with a leader to its layer.
+// lower, below the label above it, clear of every line, and from the left
+// edge on clear of the piles, the cap, the footing or the column, each of its
+// texts on one line or, where that finds no room, broken after its "; ".
+// Where its band is too thin or too crowded for it, its font steps down, to
+// no less than a readable size; where even that does not fit, it stands in
+// the first free room below, beside the labels of the layers there, with a
+// leader to its layer; where no room is free of the foundation, it stands
+// over it in its band.
 std::vector<TProfileTextPlace> PlaceProfileTexts(const TSideProfile& Profile, const TWorldMapping& Mapping,
                                                  const QFont& Font, const QPaintDevice* Device, double PixelScale);
 

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 #include <numbers>
@@ -387,10 +388,12 @@ TEST(Profile, DrawsTheFilledPilesAndTheLayerLines) {
 }
 
 TEST(Profile, TextsReadOverTheFootingThatCrossesThem) {
-  // A window narrower than the footing: it fills the width under the texts.
+  // A window narrower than the footing and no deeper: it fills the width
+  // under the texts, and leaves no room for them clear of it.
   auto v = Example("half-space-random");
   const TSideProfile profile = BuildSideProfile(v->P(), TProfilePlane::XZ);
-  const TWorldMapping m{{-1, 1, -0.1, 1.5}, QRectF(0, 0, 300, 240)};
+  ASSERT_FALSE(profile.Outlines.empty());
+  const TWorldMapping m{{-1, 1, -0.1, profile.Outlines[0].BottomLeft.y()}, QRectF(0, 0, 300, 240)};
   TPaintStyle style;
   const QImage image = Drawn(300, 240, [&](QPainter& P) { DrawSideProfile(P, profile, m, style); });
   const QRectF box = PlaceProfileTexts(profile, m, style.Font, &image, 1)[0].Box;
@@ -410,6 +413,9 @@ struct TLabelCase {
   TProfilePlane Plane;
   double W, H;  // of the drawing area, in screen pixels
   bool Printed;  // on a landscape letter page at 600 dpi, in 9 pt Arial
+  // Whether the drawing leaves every label room clear of the foundation:
+  // not where piles or a column stand across all its width and depth.
+  bool Room = true;
 };
 
 void PrintTo(const TLabelCase& Row, std::ostream* Os) {
@@ -425,20 +431,24 @@ class ProfileLabelTest : public ::testing::TestWithParam<TLabelCase> {};
 // under them.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Views, ProfileLabelTest, ::testing::Values(
-  //         example                   plane              W     H    printed
+  //         example                   plane              W     H    printed room
   TLabelCase{"half-space-transient",   TProfilePlane::XZ, 560,  385, false},
   TLabelCase{"half-space-transient",   TProfilePlane::XZ, 560,  385, true},
-  TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 560,  385, false},
-  TLabelCase{"pile-group-battered",    TProfilePlane::YZ, 560,  385, false},
+  TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 560,  385, false, false},
+  TLabelCase{"pile-group-battered",    TProfilePlane::YZ, 560,  385, false, false},
   TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 560,  385, true},
   TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 1000, 700, false},
-  TLabelCase{"pile-group",             TProfilePlane::XZ, 400,  200, false},
+  TLabelCase{"pile-group",             TProfilePlane::XZ, 400,  200, false, false},
+  TLabelCase{"pile-group",             TProfilePlane::XZ, 1000, 700, false},
   TLabelCase{"half-space-random",      TProfilePlane::YZ, 560,  385, false},
+  TLabelCase{"half-space-harmonic",    TProfilePlane::XZ, 560,  385, false},
   TLabelCase{"half-space-harmonic",    TProfilePlane::XZ, 560,  385, true},
   TLabelCase{"stratum-rectangular",    TProfilePlane::XZ, 560,  385, false},
-  TLabelCase{"multilayer-column",      TProfilePlane::XZ, 560,  385, false},
+  TLabelCase{"multilayer-column",      TProfilePlane::XZ, 560,  385, false, false},
+  TLabelCase{"multilayer-column",      TProfilePlane::XZ, 1000, 700, false},
   TLabelCase{"multilayer-column",      TProfilePlane::XZ, 560,  385, true},
-  TLabelCase{"single-pile",            TProfilePlane::YZ, 560,  385, false}),
+  TLabelCase{"single-pile",            TProfilePlane::YZ, 560,  385, false},
+  TLabelCase{"pile-group-interaction", TProfilePlane::XZ, 560,  385, false}),
   [](const auto& Info) {
     const TLabelCase& r = Info.param;
     return testing::ExampleTestName(r.Example) + (r.Plane == TProfilePlane::XZ ? "_XZ_" : "_YZ_") +
@@ -466,6 +476,11 @@ TEST_P(ProfileLabelTest, LabelsCrossNoLineAndNoOtherLabel) {
   const TWorldMapping m{profile.Base.Widened(area.width(), area.height(), TWorldWindow::AboutOrigin), area};
   const std::vector<TProfileTextPlace> places = PlaceProfileTexts(profile, m, font, &device, scale);
   const std::vector<QRectF> lines = ProfileLineStrips(profile, m, scale);
+  QPainterPath foundation;
+  for (const TOutlineRecord& r : profile.Outlines)
+    foundation.addPolygon(QPolygonF{m.ToDevice(r.TopLeft.x(), r.TopLeft.y()), m.ToDevice(r.TopRight.x(), r.TopRight.y()),
+                                    m.ToDevice(r.BottomRight.x(), r.BottomRight.y()),
+                                    m.ToDevice(r.BottomLeft.x(), r.BottomLeft.y())});
   ASSERT_EQ(places.size(), profile.Texts.size());
   ASSERT_FALSE(lines.empty());
   const double y0 = QFontMetricsF(font, &device).height();
@@ -474,6 +489,9 @@ TEST_P(ProfileLabelTest, LabelsCrossNoLineAndNoOtherLabel) {
     const QRectF& box = places[i].Box;
     EXPECT_GT(box.width(), 0);
     for (const QRectF& line : lines) EXPECT_FALSE(box.intersects(line)) << box.top() << " " << line.top();
+    if (row.Room) {
+      EXPECT_FALSE(foundation.intersects(box)) << "over the foundation at " << box.left() << ", " << box.top();
+    }
     for (size_t j = 0; j < i; ++j) EXPECT_FALSE(box.intersects(places[j].Box)) << profile.Texts[j].Text.toStdString();
     // Never above its own place; in its own band, or led to it.
     const TProfileText& t = profile.Texts[i];
@@ -505,10 +523,11 @@ TEST(Profile, ThinLayersLabelIsLedToItFromTheRoomBelow) {
   // The leader starts inside the thin layer and ends at the label.
   EXPECT_GT(places[0].Leader.front().y(), m.ToDevice(0, 0).y());
   EXPECT_LT(places[0].Leader.front().y(), base);
-  EXPECT_NEAR(places[0].Leader.back().y(), places[0].Box.center().y(), 1e-9);
+  const double line = places[0].Box.height() / double(places[0].Lines.size());
+  EXPECT_NEAR(places[0].Leader.back().y(), places[0].Box.top() + line / 2, 1e-9);
   EXPECT_LT(places[0].Leader.back().x(), places[0].Box.left());
   // The next layer's label follows half a line under it, at the left edge.
-  EXPECT_GE(places[2].Box.top(), places[1].Box.bottom() + places[1].Box.height() / 2 - 1e-9);
+  EXPECT_GE(places[2].Box.top(), places[1].Box.bottom() + line / 2 - 1e-9);
   EXPECT_TRUE(places[2].Leader.isEmpty());
   EXPECT_LT(places[2].Box.left(), places[0].Box.left());
 }
