@@ -615,8 +615,22 @@ void TMainForm::FileSaveAsClick() {
 
 void TMainForm::FileExitClick() { close(); }
 
+void TMainForm::Show3DViewInFront() {
+  if (!FDlgBlock) return;
+  // Maximised where the area's windows are, as the Window menu's list
+  // brings a window.
+  const QMdiSubWindow* active = FArea->activeSubWindow();
+  const bool maximised = active && active->isMaximized();
+  BringToFront(FDlgBlock);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(FDlgBlock->parentWidget()); sub && maximised) sub->showMaximized();
+}
+
+// Save Bitmap and Print Page take the 3-D view's picture: it comes to the
+// front first, so that the user sees which window they save or print.
 void TMainForm::SaveBitmapClick() {
-  if (FDlgBlock) FDlgBlock->SaveBitmapButtonClick();
+  if (!FDlgBlock) return;
+  Show3DViewInFront();
+  FDlgBlock->SaveBitmapButtonClick();
 }
 
 void TMainForm::PageSetupClick() {
@@ -624,7 +638,9 @@ void TMainForm::PageSetupClick() {
 }
 
 void TMainForm::PrintPageClick() {
-  if (FDlgBlock) FDlgBlock->PrintButtonClick();
+  if (!FDlgBlock) return;
+  Show3DViewInFront();
+  FDlgBlock->PrintButtonClick();
 }
 
 // Data menu -----------------------------------------------------------------
@@ -867,15 +883,7 @@ void TMainForm::Open3DView() {
   if (!Shown(FDlgBlock)) {
     FDlgBlock = new TDlgBlock(ProjectAccessor());
     connect(FDlgBlock, &TDlgBlock::ViewClosed, this, &TMainForm::Close3DView);
-    connect(FDlgBlock, &TDlgBlock::CommandStarts, this, [this] {
-      // Maximised where the area's windows are, as the Window menu's list
-      // brings a window.
-      const QMdiSubWindow* active = FArea->activeSubWindow();
-      const bool maximised = active && active->isMaximized();
-      BringToFront(FDlgBlock);
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(FDlgBlock->parentWidget()); sub && maximised)
-        sub->showMaximized();
-    });
+    connect(FDlgBlock, &TDlgBlock::CommandStarts, this, &TMainForm::Show3DViewInFront);
     // A view freed without its close (with its project) takes its tools along,
     // unless another one has been opened meanwhile.
     connect(FDlgBlock, &QObject::destroyed, this, [this, serial = ++F3DViewSerial] {

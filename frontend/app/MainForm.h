@@ -268,6 +268,9 @@ private:
   QSize ViewSize() const;
   QMdiSubWindow* AddChild(QWidget* Form, const QSize& Size);
   void BringToFront(QWidget* Form);
+  // The 3-D view in front before one of its commands acts, maximised where
+  // the area's windows are.
+  void Show3DViewInFront();
   void RunStarted();
   void RunFinished(int Status, const QString& PlotFile, bool PlotFileWritten);
   // What a run came to, with the offer to open its report: true when the

@@ -108,5 +108,33 @@ TEST_F(MainWindowTest, EachCommandOfThe3DViewBringsItToTheFrontFirst) {
   W->SetModified(false);
 }
 
+// File > Save Bitmap and Print Page take the 3-D view's picture: the view
+// comes to the front, over the side view that was active, before their
+// dialog asks where to.
+TEST_F(MainWindowTest, SaveBitmapAndPrintPageShowTheViewTheyTake) {
+  W->OpenFileName(Example("single-pile"));
+  TMessageCatcher messages;
+  W->N3DView2->trigger();
+  ASSERT_TRUE(W->DlgBlock());
+  auto* view = qobject_cast<QMdiSubWindow*>(W->DlgBlock()->parentWidget());
+  ASSERT_TRUE(view);
+  for (QAction* command : {W->SaveBitmap, W->PrintPage}) {
+    SCOPED_TRACE(command->text().toStdString());
+    W->sideviewYZ->trigger();
+    QApplication::processEvents();
+    ASSERT_NE(W->MdiArea()->activeSubWindow(), view);
+    QMdiSubWindow* front = nullptr;
+    TModalDriver driver;
+    driver.Then([&](QWidget* Dialog) {
+      front = W->MdiArea()->activeSubWindow();
+      Dialog->close();
+    });
+    command->trigger();
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(front, view);
+  }
+  W->SetModified(false);
+}
+
 }  // namespace
 }  // namespace zavik
