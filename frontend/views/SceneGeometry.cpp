@@ -431,7 +431,7 @@ TTextSpot TextSpot(const TWindowText& Text, const QFontMetricsF& Metrics) {
 }
 
 std::vector<std::optional<TTextSpot>> ArrangeTexts(const std::vector<TWindowText>& Texts,
-                                                   const QFontMetricsF& Metrics) {
+                                                   const QFontMetricsF& Metrics, const QRectF& Window) {
   // Points closer than this, in pixels, coincide.
   constexpr double Coincide = 2;
   std::vector<std::optional<TTextSpot>> spots;
@@ -450,7 +450,8 @@ std::vector<std::optional<TTextSpot>> ArrangeTexts(const std::vector<TWindowText
       if (!(t.Side & (Qt::AlignLeft | Qt::AlignRight))) moves.insert(moves.end(), {{0, -h}, {0, h}, {w, 0}, {-w, 0}});
       for (const QPointF& m : moves) {
         const QRectF box = spot.Box.translated(m);
-        if (std::none_of(boxes.begin(), boxes.end(), [&](const QRectF& B) { return B.intersects(box); })) {
+        if (Window.contains(box) &&
+            std::none_of(boxes.begin(), boxes.end(), [&](const QRectF& B) { return B.intersects(box); })) {
           kept = TTextSpot{spot.BaseLine + m, box};
           break;
         }

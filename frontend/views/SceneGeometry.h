@@ -171,9 +171,10 @@ TTextSpot TextSpot(const TWindowText& Text, const QFontMetricsF& Metrics);
 // a text at a point of its own that would run into one placed before it
 // moves just above, below, right or left of its place, and is left out when
 // none of those is free. A text beside the soil block keeps its level or is
-// left out. None for a text left out.
+// left out. A text is shown whole inside Window, or not at all. None for a
+// text left out.
 std::vector<std::optional<TTextSpot>> ArrangeTexts(const std::vector<TWindowText>& Texts,
-                                                   const QFontMetricsF& Metrics);
+                                                   const QFontMetricsF& Metrics, const QRectF& Window);
 
 // Axes from the origin, each Length model units long: blue X, green Y and red
 // Z pointing down, each labelled at its far end.

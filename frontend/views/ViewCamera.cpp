@@ -165,7 +165,24 @@ std::vector<TViewText> ViewTexts(const std::vector<TSceneLabel>& Axes, const std
   };
   for (const TSceneLabel& l : Axes) add(l, AxesFamily);
   for (const TSceneLabel& l : Labels) add(l, int(l.Place));
-  const std::vector<std::optional<TTextSpot>> spots = ArrangeTexts(texts, Metrics);
+  // Of texts at their own points (the piles' numbers), the nearest the eye
+  // comes first, in the slots of the others: where two piles stand one
+  // behind the other, the number shown is that of the pile in front.
+  std::vector<size_t> own;
+  for (size_t i = 0; i < texts.size(); ++i)
+    if (texts[i].Family == int(TLabelPlace::AtAnchor)) own.push_back(i);
+  std::vector<size_t> nearest = own;
+  const auto eyeZ = [&](size_t I) { return ModelView.map(LabelAnchor(*labels[I], Extents, ModelView)).z(); };
+  std::stable_sort(nearest.begin(), nearest.end(), [&](size_t A, size_t B) { return eyeZ(A) > eyeZ(B); });
+  {
+    const std::vector<TWindowText> before = texts;
+    const std::vector<const TSceneLabel*> beforeLabels = labels;
+    for (size_t k = 0; k < own.size(); ++k) {
+      texts[own[k]] = before[nearest[k]];
+      labels[own[k]] = beforeLabels[nearest[k]];
+    }
+  }
+  const std::vector<std::optional<TTextSpot>> spots = ArrangeTexts(texts, Metrics, QRectF(0, 0, W, H));
   std::vector<TViewText> shown;
   for (size_t i = 0; i < spots.size(); ++i)
     if (spots[i]) shown.push_back({labels[i]->Text, labels[i]->Colour, *spots[i]});

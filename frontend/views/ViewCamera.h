@@ -133,8 +133,10 @@ struct TViewText {
 // The texts of a frame whose model-view is ModelView through Projection onto
 // a viewport of W × H pixels: the axes' names, then the scene's labels in
 // their order, each at its anchor or Gap pixels off the soil block's edge,
-// none over another (ArrangeTexts, each place of label a family); labels
-// outside the window are left out.
+// none over another (ArrangeTexts, each place of label a family; of the
+// piles' numbers, that of the pile nearest the eye first, so that a pile
+// standing in front of another shows its own); labels that the window does
+// not show whole are left out.
 std::vector<TViewText> ViewTexts(const std::vector<TSceneLabel>& Axes, const std::vector<TSceneLabel>& Labels,
                                  const TSceneExtents& Extents, const QMatrix4x4& ModelView,
                                  const QMatrix4x4& Projection, int W, int H, double Gap, const QFontMetricsF& Metrics);

@@ -425,9 +425,12 @@ struct TTextView {
   int Preset;  // 1 front, 2 side, 3 top, 4 oblique
   int W, H;
   int PileNumbers;  // shown, at the least
+  bool Reversed = false;  // turned about the vertical by half a turn
 };
 
-void PrintTo(const TTextView& Row, std::ostream* Os) { *Os << Row.Example << " view " << Row.Preset; }
+void PrintTo(const TTextView& Row, std::ostream* Os) {
+  *Os << Row.Example << " view " << Row.Preset << (Row.Reversed ? " reversed" : "");
+}
 
 class ViewTextTest : public ::testing::TestWithParam<TTextView> {};
 
@@ -435,7 +438,8 @@ class ViewTextTest : public ::testing::TestWithParam<TTextView> {};
 // opens with and maximised: the front view of a 3 × 2 group shows the
 // numbers of its front row, whose piles hide the others; the top view shows
 // one depth and one layer name where all layers stand on one spot; the
-// side view one number of each row along X.
+// side view one number of each row along X; none is cut by the window's
+// edge.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Views, ViewTextTest, ::testing::Values(
   //        example                   view W     H    numbers
@@ -447,11 +451,16 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewTextTest, ::testing::Values(
   TTextView{"pile-group-interaction", 1,   560,  420, 3},
   TTextView{"pile-group-interaction", 3,   1024, 700, 9},
   TTextView{"pile-group",             4,   560,  420, 4},
+  TTextView{"pile-group",             2,   560,  420, 2},
+  TTextView{"pile-group",             2,   560,  420, 2, true},
+  TTextView{"pile-group-interaction", 2,   560,  420, 3},
   TTextView{"half-space-random",      3,   560,  420, 0},
+  TTextView{"half-space-harmonic",    3,   452,  330, 0},
+  TTextView{"half-space-transient",   4,   452,  330, 0},
   TTextView{"multilayer-column",      1,   560,  420, 0}),
   [](const auto& Info) {
     return testing::ExampleTestName(Info.param.Example) + "_" + std::to_string(Info.param.Preset) + "_" +
-           std::to_string(Info.param.W);
+           std::to_string(Info.param.W) + (Info.param.Reversed ? "_reversed" : "");
   });
 // clang-format on
 
@@ -470,6 +479,7 @@ TEST_P(ViewTextTest, NoTextLiesOverAnother) {
     if (l.Place != TLabelPlace::AtAnchor) room = std::max(room, metrics.horizontalAdvance(l.Text) + Gap);
   TViewCamera camera;
   camera.SetView(row.Preset);
+  if (row.Reversed) camera.ReverseView();
   camera.SetupProjection(row.W, row.H, scene.Extents, room);
   camera.CentreOn(scene.Extents);
   const QMatrix4x4 modelView = camera.FrameModelView();
@@ -479,11 +489,31 @@ TEST_P(ViewTextTest, NoTextLiesOverAnother) {
   const std::vector<TViewText> texts =
       ViewTexts(labels, scene.Labels, scene.Extents, modelView, camera.Projection(), row.W, row.H, Gap, metrics);
   std::vector<std::string> shown;
+  const QRectF window(0, 0, row.W, row.H);
   for (size_t i = 0; i < texts.size(); ++i) {
     shown.push_back(texts[i].Text.toStdString());
+    EXPECT_TRUE(window.contains(texts[i].Spot.Box)) << texts[i].Text.toStdString() << " cut by the window's edge";
     for (size_t j = 0; j < i; ++j) {
       EXPECT_FALSE(texts[i].Spot.Box.intersects(texts[j].Spot.Box))
           << texts[i].Text.toStdString() << " over " << texts[j].Text.toStdString();
+    }
+  }
+  // Where piles stand one behind the other, the number shown is that of the
+  // pile in front, as the depth test draws them (the smaller depth).
+  const QMatrix4x4 toClip = camera.Projection() * modelView;
+  for (const TViewText& t : texts) {
+    for (const TSceneLabel& shownPile : scene.Labels) {
+      if (shownPile.Place != TLabelPlace::AtAnchor || shownPile.Text != t.Text) continue;
+      const QVector3D a = LabelAnchor(shownPile, scene.Extents, modelView);
+      const auto at = ProjectToWindow(modelView, camera.Projection(), row.W, row.H, a);
+      for (const TSceneLabel& other : scene.Labels) {
+        if (other.Place != TLabelPlace::AtAnchor || other.Text == t.Text) continue;
+        const QVector3D b = LabelAnchor(other, scene.Extents, modelView);
+        const auto bt = ProjectToWindow(modelView, camera.Projection(), row.W, row.H, b);
+        if (!at || !bt || QLineF(*at, *bt).length() >= 2) continue;
+        EXPECT_LE(toClip.map(a).z(), toClip.map(b).z()) << t.Text.toStdString() << " shown for the pile behind "
+                                                        << other.Text.toStdString();
+      }
     }
   }
   // The axes keep their names; numbers as many as the view can show apart.
