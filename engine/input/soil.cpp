@@ -167,7 +167,8 @@ bool read_single(EngineState& s, SoilLayer& l, SoilTable table, bool weak) {
 }
 
 // Layer rows: number, velocity, unit weight, Poisson's ratio, damping and the
-// weakened zone, into LAYERS(first..last).
+// weakened zone, into LAYERS(first..last); false (reported, fatal) when one
+// cannot be read.
 bool read_layer_rows(EngineState& s, int first, int last, bool weak) {
   for (int k = first; k <= last; ++k) {
     SoilLayer& l = s.soil.LAYERS(k);
@@ -176,12 +177,14 @@ bool read_layer_rows(EngineState& s, int first, int last, bool weak) {
       return false;
     }
   }
-  section::ValueCheck check(s);
+  return true;
+}
+
+// The layer rows read, against what a layer beside the elements can be.
+void check_layer_rows(section::ValueCheck& check, const EngineState& s, int first, int last, bool weak) {
   for (int k = first; k <= last; ++k) {
     check_soil(check, s.soil.LAYERS(k), SoilTable::beside_elements, "SOIL LAYER", k, weak);
   }
-  if (!check.ok()) section::will_not_execute(s);
-  return check.ok();
 }
 
 // Side-layer rows: number, thickness, velocity, unit weight, Poisson's ratio,
@@ -209,6 +212,9 @@ bool admissible_side_rows(EngineState& s, int n, bool weak) {
 void read_pile_layers(EngineState& s, bool weak) {
   const int n = s.foundation.ELEMENT_COUNT;
   if (!read_layer_rows(s, 1, n, weak)) return;
+  section::ValueCheck check(s);
+  check_layer_rows(check, s, 1, n, weak);
+  if (!check.ok()) return section::will_not_execute(s);
   s.soil.LAYER_COUNT = n;
   if (!echo(s)) return;
   write(s, out(s), "(/,/,1X,'SOIL CONSTANTS')");
@@ -255,7 +261,9 @@ void read_multilayer(EngineState& s, bool weak) {
     }
     read_weak_zone(s, l, false);
   }
+  // Every row read before any is refused: the deck goes on after them.
   section::ValueCheck check(s);
+  check_layer_rows(check, s, 1, na, weak);
   for (int k = na + 1; k <= n; ++k) check_soil(check, soil.LAYERS(k), SoilTable::column, "SOIL LAYER", k, false);
   if (!check.ok()) return section::will_not_execute(s);
   soil.ADJACENT_COUNT = na;

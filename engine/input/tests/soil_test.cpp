@@ -274,6 +274,13 @@ INSTANTIATE_TEST_SUITE_P(Decks, SoilMessages, ::testing::Values(
   MessageRow{"AdjacentLayersBeyondTheColumn", multilayer(2) + Lines{"SOIL ", "CONSTANTS=3", "STOP"}, 3,
           two_blank(" ERROR - NUMBER OF ADJACENT LAYERS EXCEEDS   2") + will_not_execute +
           two_blank(" BELOW SUBKEYWORD IS EXPECTED TO FOLLOW SOIL CON   STANT DATA") + will_not_execute, true},
+  // A refused adjacent layer: the column's rows are read all the same, and
+  // the deck goes on at BELOW.
+  MessageRow{"AdjacentLayerRefused", multilayer(3) +
+          Lines{"SOIL ", "CONSTANTS=1", "1 150 17 0.7 0.05", "2 300 20 0.33 0.05 0.5 0.8", "3 300 20 0.33 0.05 0.5 0.8",
+                "BELOW=300 20 0.33 0.05", "STOP"}, 3,
+          two_blank(" ERROR - POISSONS RATIO OF SOIL LAYER 1 ( 7.000E-01) MUST LIE FROM 0 TO 0.5") + will_not_execute +
+          two_blank(" SOIL BELOW MULTILAYER SYSTEM") + below_header, true},
   MessageRow{"BelowText", with(pile_soil({}), "BELOW=300 20 0.33 0.05", {"BELOW=300 20 0.33 D"}), 3,
           two_blank(" *** BAD DATA IN SOIL DESCRIPTION BELOW PILE ***") +
           Lines{"     - WILL CONTINUE TO PROCESS DATA", "     - CANNOT    EXECUTE THIS PROBLEM SET"}, false},
