@@ -79,7 +79,7 @@ void reduce_damping(Cmat6& B) {
 }
 
 // Stiffness constants, the real parts, and damping constants, the imaginary
-// parts over omega, of the direct and cross terms.
+// parts over omega, of the direct and cross terms, with their signs.
 void line_constants(const Cmat6& B, real omega, Array1<real, 8>& K, Array1<real, 8>& C) {
   static constexpr int term[8][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {2, 4}, {5, 1}};
   for (int k = 1; k <= 8; ++k) {
@@ -87,6 +87,11 @@ void line_constants(const Cmat6& B, real omega, Array1<real, 8>& K, Array1<real,
     K(k) = b.real();
     C(k) = b.imag() / omega;
   }
+}
+
+// The report and the plot data give the rocking damping constants as their
+// magnitudes; the passivity check has read their signs before.
+void rocking_damping_magnitudes(Array1<real, 8>& C) {
   C(4) = std::fabs(C(4));
   C(5) = std::fabs(C(5));
 }
@@ -116,8 +121,8 @@ void special_constants(EngineState& s, Array1<real, 8>& K, Array1<real, 8>& C) {
   K(5) = K(5) * fr;
   C(1) = C(1) * ch;
   C(2) = C(2) * ch;
-  C(4) = std::fabs(C(4) * cr);
-  C(5) = std::fabs(C(5) * cr);
+  C(4) = C(4) * cr;
+  C(5) = C(5) * cr;
 }
 
 bool finite(const Array1<real, 8>& K, const Array1<real, 8>& C) {
@@ -154,8 +159,9 @@ void frequency_loop(EngineState& s, int pass) {
         r.computed = false;
         continue;
       }
-      if (matrix) write_constants(s, omega, r);
       const Passivity p = passivity_of(s, omega, r.K, r.C);
+      rocking_damping_magnitudes(r.C);
+      if (matrix) write_constants(s, omega, r);
       if (p.any()) write_passivity_warnings(s, L, omega, p);
       r.computed = line_response(s, L, omega);
     } else {
@@ -166,8 +172,9 @@ void frequency_loop(EngineState& s, int pass) {
         write_line_failure(s, omega, "*** THE SPECIAL CONSTANTS OF THE FOUNDATION ARE NOT A FINITE NUMBER ***");
         continue;
       }
-      write_special_constants(s, omega, K, C);
       const Passivity p = passivity_of(s, omega, K, C);
+      rocking_damping_magnitudes(C);
+      write_special_constants(s, omega, K, C);
       if (p.any()) write_passivity_warnings(s, L, omega, p);
     }
   }

@@ -45,7 +45,7 @@ void transfer_matrix(const Foundation& f, Real6& T);
 // --- Passivity (passivity.cpp) ---
 
 // What the passivity check found on a line: which of its diagonal constants,
-// 1 to 6 for XX, YY, WW, PPX, PPY, ZT, as the report gives them, no passive
+// 1 to 6 for XX, YY, WW, PPX, PPY, ZT, with their signs, no passive
 // foundation has (a negative damping constant; a negative stiffness near
 // zero frequency), their values and the line's dimensionless frequency.
 struct Passivity {
@@ -61,8 +61,8 @@ struct Passivity {
 // Once per run before the loop: the length and the velocity of a line's
 // dimensionless frequency.
 void prepare_passivity_check(EngineState& s);
-// The check of a line's constants at omega, as the report gives them (the
-// rocking damping constants as absolute values).
+// The check of a line's constants at omega, with their signs (the report
+// gives the rocking damping constants as their magnitudes).
 Passivity passivity_of(const EngineState& s, real omega, const Array1<real, 8>& K, const Array1<real, 8>& C);
 
 // --- Response (response.cpp) ---

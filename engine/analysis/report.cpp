@@ -93,10 +93,13 @@ void write_passivity_warnings(EngineState& s, int L, real omega, const Passivity
   }
   for (std::size_t k = 0; k < 6; ++k) {
     if (!p.damping[k]) continue;
+    // The rocking damping constants are reported as their magnitudes: the
+    // warning gives the sign the table does not.
+    const bool magnitude = k == 3 || k == 4;
     write(s, out,
-          "(1X,'*** WARNING - ',A,' IS NEGATIVE (',1PE10.3,'): ',"
+          "(1X,'*** WARNING - ',A,' IS NEGATIVE (',1PE10.3,')',A,': ',"
           "'NO PASSIVE FOUNDATION HAS THIS; THE METHOD OR THE INPUT IS OUT OF RANGE HERE ***')",
-          damping[k], p.C[k]);
+          damping[k], p.C[k], magnitude ? std::string_view(", REPORTED AS ITS MAGNITUDE") : std::string_view());
   }
 }
 

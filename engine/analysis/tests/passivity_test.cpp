@@ -20,10 +20,12 @@ namespace {
 const char* const stiffness_names[6] = {"KXX", "KYY", "KWW", "KPPX", "KPPY", "KZT"};
 const char* const damping_names[6] = {"CXX", "CYY", "CWW", "CPPX", "CPPY", "CZT"};
 
-// A warning as the report gives it: the constant's name and value.
+// A warning as the report gives it: the constant's name and value, and
+// whether it says that the table gives the constant's magnitude.
 struct Warning {
   std::string name;
   double value;
+  bool magnitude = false;
 };
 
 // The constant and the value of a warning line, or false for a line that is
@@ -37,9 +39,12 @@ bool parse_warning(const std::string& l, Warning& w) {
   const std::size_t value_end = l.find(')', value);
   if (value_end == std::string::npos || value_end + 1 + tail.size() > l.size()) return false;
   const std::string rest = l.substr(value_end + 1, l.size() - tail.size() - value_end - 1);
-  // A stiffness near zero frequency says at which a0.
-  if (!rest.empty() && !(rest.starts_with(" AT A0 = ") && rest.ends_with(", NEAR ZERO FREQUENCY"))) return false;
-  w = {l.substr(head.size(), name_end - head.size()), std::stod(l.substr(value, value_end - value))};
+  // A stiffness near zero frequency says at which a0; a rocking damping
+  // constant that the table gives as its magnitude says so.
+  const bool magnitude = rest == ", REPORTED AS ITS MAGNITUDE";
+  if (!rest.empty() && !magnitude && !(rest.starts_with(" AT A0 = ") && rest.ends_with(", NEAR ZERO FREQUENCY")))
+    return false;
+  w = {l.substr(head.size(), name_end - head.size()), std::stod(l.substr(value, value_end - value)), magnitude};
   return true;
 }
 
@@ -101,13 +106,32 @@ std::vector<Warning> expected_warnings(const Constants& c, double a0) {
 }
 
 // The same constants, in the same order, and the same values: the table's
-// to six figures, the warning's to four.
-void expect_warnings(const std::vector<Warning>& got, const std::vector<Warning>& expected) {
-  ASSERT_EQ(got.size(), expected.size());
-  for (std::size_t k = 0; k < got.size(); ++k) {
-    EXPECT_EQ(got[k].name, expected[k].name);
-    EXPECT_TRUE(Near(got[k].value, expected[k].value, 6e-4)) << got[k].name;
+// to six figures, the warning's to four. The table gives the rocking damping
+// constants as their magnitudes, so it cannot tell which of them are below
+// zero: a warning of one gives a value below zero whose magnitude is the
+// table's, and says that the table gives the magnitude. Returns the number
+// of rocking damping warnings.
+int expect_warnings(const std::vector<Warning>& got, const std::vector<Warning>& expected, const Constants& table) {
+  std::vector<Warning> others;
+  int rocking = 0;
+  for (const Warning& w : got) {
+    const int k = w.name == "CPPX" ? 3 : w.name == "CPPY" ? 4 : -1;
+    if (k < 0) {
+      EXPECT_FALSE(w.magnitude) << w.name;
+      others.push_back(w);
+      continue;
+    }
+    ++rocking;
+    EXPECT_TRUE(w.magnitude) << w.name;
+    EXPECT_LT(w.value, 0) << w.name;
+    EXPECT_TRUE(Near(-w.value, table.C[static_cast<std::size_t>(k)], 6e-4)) << w.name;
   }
+  EXPECT_EQ(others.size(), expected.size());
+  for (std::size_t k = 0; k < std::min(others.size(), expected.size()); ++k) {
+    EXPECT_EQ(others[k].name, expected[k].name);
+    EXPECT_TRUE(Near(others[k].value, expected[k].value, 6e-4)) << others[k].name;
+  }
+  return rocking;
 }
 
 // The report's last record with the count of warned lines of a run's lines.
@@ -190,11 +214,36 @@ PileDeck piles_standing_free() {
   return p;
 }
 
+// Six pinned piles battered outwards with interaction, under a cap embedded
+// in a weakened layer, as in the shipped example: below the layers' cut-off
+// frequency a single pile radiates nothing, while the interaction factors,
+// which know no cut-off, carry the waves between the battered piles; they
+// give the group a rocking damping below zero at 2 and 3 Hz, which the
+// table prints as its magnitude.
+PileDeck battered_group() {
+  PileDeck p;
+  p.pinned = true;
+  p.end_bearing = true;
+  p.interaction = true;
+  p.piles = {{-1.5, -1}, {0, -1}, {1.5, -1}, {-1.5, 1}, {0, 1}, {1.5, 1}};
+  p.batter = {{"XZ", -10}, {"YZ", -8}, {"XZ", 10}, {"XZ", -10}, {"YZ", 8}, {"XZ", 10}};
+  p.soil[0].weak_ratio = 0.5;
+  p.soil[0].weak_thickness = 1;
+  p.mass = {150, 180, 300, 420, 0, 0, 0};
+  p.cap_radius = 2.25;
+  p.hc = 0.9;
+  p.P = 900;
+  p.cap_sides = {{0.8, 110, 16.5, 0.35, 0.05, 0.6, 0.1}};
+  p.side_cap = true;
+  return p;
+}
+
 struct PassivityRow {
   const char* name;
   PileDeck deck;
   int lines;
-  int warned;  // lines with a warning
+  int warned;   // lines with a warning
+  int rocking;  // warnings of a rocking damping constant, of both passes
 };
 
 std::ostream& operator<<(std::ostream& os, const PassivityRow& r) { return os << r.name; }
@@ -210,8 +259,10 @@ class Passivity : public DeckRun, public ::testing::WithParamInterface<Passivity
 // no other, stands in a warning of its table with its value, a line's a0
 // being omega times per_omega; the report's last record counts the warned
 // lines, each once, of the run's lines.
-void expect_passivity_warnings(const Lines& report, int lines, double per_omega, int warned_lines) {
+void expect_passivity_warnings(const Lines& report, int lines, double per_omega, int warned_lines,
+                               int rocking_warnings = 0) {
   std::vector<bool> warned(static_cast<std::size_t>(lines), false);
+  int rocking = 0;
   for (int pass : {1, 2}) {
     SCOPED_TRACE("pass " + std::to_string(pass));
     const auto tables = constants_tables(report, pass);
@@ -220,11 +271,12 @@ void expect_passivity_warnings(const Lines& report, int lines, double per_omega,
     ASSERT_EQ(warnings.size(), tables.size());
     for (std::size_t L = 0; L < tables.size(); ++L) {
       SCOPED_TRACE("line " + std::to_string(L + 1));
-      expect_warnings(warnings[L], expected_warnings(tables[L], tables[L].omega * per_omega));
+      rocking += expect_warnings(warnings[L], expected_warnings(tables[L], tables[L].omega * per_omega), tables[L]);
       if (!warnings[L].empty()) warned[L] = true;
     }
   }
   EXPECT_EQ(std::count(warned.begin(), warned.end(), true), warned_lines);
+  EXPECT_EQ(rocking, rocking_warnings);
   if (warned_lines == 0) {
     for (const std::string& l : report) EXPECT_EQ(l.find("FREQUENCY LINES HOLD"), std::string::npos) << l;
   } else {
@@ -236,17 +288,18 @@ TEST_P(Passivity, WarnsOfEveryConstantNoPassiveFoundationHas) {
   const PassivityRow& row = GetParam();
   const Lines load = harmonic_load(6.28 * row.lines, 6.28, 6.28, {10, 0, 40, 0, 0, 0});
   ASSERT_EQ(run(pile_deck(row.deck, load)), 0);
-  expect_passivity_warnings(report, row.lines, extent_over_velocity(row.deck), row.warned);
+  expect_passivity_warnings(report, row.lines, extent_over_velocity(row.deck), row.warned, row.rocking);
   EXPECT_EQ(plot_records("job.kqp").size(), 1u + 3u * static_cast<std::size_t>(row.lines));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Decks, Passivity, ::testing::Values(
-  PassivityRow{"FreeLengthWithInteraction", free_length_group(),     40,  1},
-  PassivityRow{"TorsionOutOfScale",         torsion_out_of_scale(),  10,  4},
-  PassivityRow{"ModulusOutOfScale",         modulus_out_of_scale(),  10,  7},
-  PassivityRow{"SwappedColumnConstants",    swapped_column(),        10,  3},
-  PassivityRow{"PilesStandingFree",         piles_standing_free(),   10,  0}
+  PassivityRow{"FreeLengthWithInteraction", free_length_group(),     40,  1,  4},
+  PassivityRow{"TorsionOutOfScale",         torsion_out_of_scale(),  10,  4,  0},
+  PassivityRow{"ModulusOutOfScale",         modulus_out_of_scale(),  10,  7,  0},
+  PassivityRow{"SwappedColumnConstants",    swapped_column(),        10,  3,  0},
+  PassivityRow{"PilesStandingFree",         piles_standing_free(),   10,  0,  0},
+  PassivityRow{"BatteredGroupRocking",      battered_group(),        10,  2,  7}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
