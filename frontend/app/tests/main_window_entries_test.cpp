@@ -8,6 +8,7 @@
 #include "app/FoundationForms.h"
 #include "app/LoadingForms.h"
 #include "app/MassForms.h"
+#include "app/OptionsWindow.h"
 #include "app/SystemForms.h"
 #include "app/TitleWindow.h"
 #include "controls/ColumnTypes.h"
@@ -66,6 +67,12 @@ protected:
   static void Type(const QString& Text) {
     QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
     for (QChar c : Text) QTest::keyClicks(Focused(), QString(c));
+  }
+  // Types over the whole text of a box of text (the offscreen platform has
+  // no key that selects it all).
+  static void TypeOver(QLineEdit* Box, const QString& Text) {
+    Box->selectAll();
+    QTest::keyClicks(Box, Text);
   }
   // The user's next action comes after the events of the last one, with the
   // main window active again (the offscreen desktop leaves no window active
@@ -426,6 +433,52 @@ TEST_F(EntriesTest, EscapeInABoxPutsBackItsValue) {
   SaveWithoutAWord();
   EXPECT_EQ(W->Project().TotalMass, 100);
   EXPECT_EQ(Read(deck), shipped);
+}
+
+// Escape in a box of text (the title, the text editor) puts back what the box
+// held when the user came into it, as in a box of numbers; typed anew after a
+// visit to another window, it puts back the text the box held on the return.
+TEST_F(EntriesTest, EscapeInABoxOfTextPutsBackItsText) {
+  const QString deck = OpenExample("half-space-harmonic");
+  const QByteArray shipped = Read(deck);
+  const QString shippedTitle = W->Project().Title;
+  Choose(W->DataMenu, W->DataTitle);
+  auto* title = qobject_cast<TdlgTitle*>(W->ChildWindow(TMainForm::Title));
+  ASSERT_NE(title, nullptr);
+  QTest::mouseClick(title->TitleMemo, Qt::LeftButton);
+  Pause();
+  TypeOver(title->TitleMemo, QStringLiteral("Footing on rock"));
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_EQ(title->TitleMemo->text(), shippedTitle);
+  EXPECT_EQ(Focused(), title->TitleMemo);
+  EXPECT_TRUE(title->isVisible());
+  SaveWithoutAWord();
+  EXPECT_EQ(W->Project().Title, shippedTitle);
+  EXPECT_EQ(Read(deck), shipped);
+
+  // Typed, stored on a visit to another window, typed again: Escape goes
+  // back to the text the box held on the return, which is the project's.
+  const QString block = QStringLiteral("Footing of block 2");
+  QTest::mouseClick(title->TitleMemo, Qt::LeftButton);
+  Pause();
+  TypeOver(title->TitleMemo, block);
+  Choose(W->DataMenu, W->OptionsControl);
+  auto* options = qobject_cast<TDlgOptions*>(W->ChildWindow(TMainForm::Options));
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(W->Project().Title, block);
+  QTest::mouseClick(options->EdtWord, Qt::LeftButton);
+  Pause();
+  const QString editor = options->EdtWord->text();
+  TypeOver(options->EdtWord, QStringLiteral("gedit"));
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_EQ(options->EdtWord->text(), editor);
+  Choose(W->DataMenu, W->DataTitle);
+  EXPECT_EQ(title->TitleMemo->text(), block);
+  QTest::mouseClick(title->TitleMemo, Qt::LeftButton);
+  Pause();
+  TypeOver(title->TitleMemo, QStringLiteral("Footing of block 3"));
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_EQ(title->TitleMemo->text(), block);
 }
 
 // A number the analysis cannot read in single precision is refused by the
