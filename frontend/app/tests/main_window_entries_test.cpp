@@ -570,11 +570,16 @@ QStringList RowTexts(const TGridTable& Table) {
 }
 
 // A click on a row's number makes that row the one Delete Row deletes, in
-// every table of every example, opened as the user opens it.
+// every table of every example, opened as the user opens it, and the deck
+// saved then is without that row and no other.
 class RowNumberTest;
+// What File > Save does with the table one row shorter: writes it, or
+// refuses it until the user makes another table or a count match it.
+enum class TSave { Written, RefusedUntilMatched };
 struct TableOfDeck {
   const char* Name;
   std::function<TTableForm*(RowNumberTest&)> Open;
+  TSave Save = TSave::Written;
 };
 void PrintTo(const TableOfDeck& T, std::ostream* Os) { *Os << T.Name; }
 
@@ -644,12 +649,13 @@ private:
 };
 
 TEST_P(RowNumberTest, DeleteRowDeletesTheRowWhoseNumberWasClicked) {
-  OpenExample(std::get<0>(GetParam()));
+  const QByteArray shipped = Read(OpenExample(std::get<0>(GetParam())));
   TTableForm* form = std::get<1>(GetParam()).Open(*this);
   ASSERT_NE(form, nullptr);
   TGridTable* table = form->Table();
   // The first row is current; with one row only, the user adds one first.
-  if (table->RowCount() == 1) QTest::mouseClick(form->BtnAdd(), Qt::LeftButton);
+  const bool added = table->RowCount() == 1;
+  if (added) QTest::mouseClick(form->BtnAdd(), Qt::LeftButton);
   ASSERT_GE(table->RowCount(), 2);
   QStringList expected = RowTexts(*table);
   expected.removeAt(1);
@@ -661,6 +667,26 @@ TEST_P(RowNumberTest, DeleteRowDeletesTheRowWhoseNumberWasClicked) {
   Pause();
   EXPECT_EQ(RowTexts(*table), expected);
   EXPECT_EQ(warnings.Texts, QStringList());
+  // File > Save writes the deck without that row, and the deck reopened
+  // shows the table so; a table whose rows must match another table or a
+  // count is refused with a message until they do, and the deck stays as
+  // it was.
+  const QString deck = W->Project().FileName;
+  TMessageCatcher messages;
+  Choose(W->FileMenu, W->FileSave);
+  if (std::get<1>(GetParam()).Save == TSave::RefusedUntilMatched) {
+    EXPECT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(Read(deck), shipped);
+    return;
+  }
+  EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+  if (added) {
+    EXPECT_EQ(Read(deck), shipped);  // the row added, and deleted by its number
+  }
+  W->OpenFileName(deck);
+  TTableForm* reopened = std::get<1>(GetParam()).Open(*this);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(RowTexts(*reopened->Table()), expected);
 }
 
 using T = RowNumberTest;
@@ -680,26 +706,26 @@ INSTANTIATE_TEST_SUITE_P(Footings, RowNumberTest, ::testing::Combine(
 INSTANTIATE_TEST_SUITE_P(TransientLoads, RowNumberTest, ::testing::Combine(
   ::testing::Values("half-space-transient"),
   ::testing::Values(TableOfDeck{"Loads",          T::Button(&M::TransientLoadingData1, "Data Button")},
-                    TableOfDeck{"Amplitudes",     T::Button(&M::TransientLoadingData1, "Data Button", true)})), CaseName);
+                    TableOfDeck{"Amplitudes",     T::Button(&M::TransientLoadingData1, "Data Button", true), TSave::RefusedUntilMatched})), CaseName);
 INSTANTIATE_TEST_SUITE_P(RandomLoads, RowNumberTest, ::testing::Combine(
   ::testing::Values("half-space-random"),
   ::testing::Values(TableOfDeck{"Spectra",        T::Button(&M::RandomLoadingData1, "Data Button")},
-                    TableOfDeck{"SpectrumValues", T::Button(&M::RandomLoadingData1, "Data Button", true)})), CaseName);
+                    TableOfDeck{"SpectrumValues", T::Button(&M::RandomLoadingData1, "Data Button", true), TSave::RefusedUntilMatched})), CaseName);
 INSTANTIATE_TEST_SUITE_P(Stratum, RowNumberTest, ::testing::Combine(
   ::testing::Values("stratum-rectangular"),
   ::testing::Values(FootingMass)), CaseName);
 INSTANTIATE_TEST_SUITE_P(PileGroups, RowNumberTest, ::testing::Combine(
   ::testing::Values("single-pile", "pile-group", "pile-group-interaction", "pile-group-battered"),
-  ::testing::Values(TableOfDeck{"PileElements",    T::Item(&M::PileGroupArrangement1)},
-                    TableOfDeck{"SoilLayers",      T::Item(&M::SoilLayerCoordinates1)},
+  ::testing::Values(TableOfDeck{"PileElements",    T::Item(&M::PileGroupArrangement1), TSave::RefusedUntilMatched},
+                    TableOfDeck{"SoilLayers",      T::Item(&M::SoilLayerCoordinates1), TSave::RefusedUntilMatched},
                     TableOfDeck{"PileCoordinates", T::Item(&M::PileCoordinates1)},
                     TableOfDeck{"CapSideSoil",     T::Item(&M::Sidesoilpilecap1)},
                     TableOfDeck{"MassComponents",  T::Button(&M::PilecapDimension1, Components)})), CaseName);
 INSTANTIATE_TEST_SUITE_P(Multilayer, RowNumberTest, ::testing::Combine(
   ::testing::Values("multilayer-column"),
-  ::testing::Values(TableOfDeck{"FoundationLayers", T::Item(&M::FoundationLayer1)},
-                    TableOfDeck{"SideSoil",         T::Item(&M::Sidesoilpilecap1)},
-                    TableOfDeck{"SoilColumn",       T::Item(&M::SoilLayerBelowFoundation1)},
+  ::testing::Values(TableOfDeck{"FoundationLayers", T::Item(&M::FoundationLayer1), TSave::RefusedUntilMatched},
+                    TableOfDeck{"SideSoil",         T::Item(&M::Sidesoilpilecap1), TSave::RefusedUntilMatched},
+                    TableOfDeck{"SoilColumn",       T::Item(&M::SoilLayerBelowFoundation1), TSave::RefusedUntilMatched},
                     FootingMass)), CaseName);
 // clang-format on
 
