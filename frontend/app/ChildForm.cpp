@@ -6,6 +6,8 @@
 #include "controls/TableForm.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -43,10 +45,45 @@ void TChildForm::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
 }
 
+namespace {
+// The text a box of text held when the user came into it.
+constexpr char EnteredText[] = "zavEnteredText";
+
+// A box of text: an entry that is no numeric box (which keeps its own).
+QLineEdit* TextBox(QObject* Object) {
+  auto* line = qobject_cast<QLineEdit*>(Object);
+  return line && !qobject_cast<TDataEdit*>(line) ? line : nullptr;
+}
+}  // namespace
+
+void TChildForm::LoadValues() {
+  FormActivate();
+  for (QLineEdit* line : findChildren<QLineEdit*>())
+    if (TextBox(line)) line->setProperty(EnteredText, line->text());
+}
+
 bool TChildForm::eventFilter(QObject* Watched, QEvent* Event) {
   // A mnemonic of the window (a label's, a button's) or a menu's has been
   // taken before the key press comes; what comes is no character.
   if (Event->type() == QEvent::KeyPress && IsAltChord(static_cast<QKeyEvent*>(Event))) return true;
+  QLineEdit* box = TextBox(Watched);
+  if (box && Event->type() == QEvent::FocusIn) {
+    // Coming back from another window or a menu is no new entry.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      box->setProperty(EnteredText, box->text());
+  } else if (box && Event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(Event);
+    const QVariant entered = box->property(EnteredText);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && entered.isValid() &&
+        entered.toString() != box->text()) {
+      // Taken back as the user's own edit, which Undo undoes.
+      box->selectAll();
+      box->insert(entered.toString());
+      box->selectAll();
+      return true;
+    }
+  }
   return QWidget::eventFilter(Watched, Event);
 }
 
@@ -136,7 +173,7 @@ void TChildActivation::SubWindowActivated(QMdiSubWindow* Window) {
     return;
   }
   FActive = Window;
-  if (TChildForm* entered = ChildFormOf(Window)) Guarded(entered, [&] { entered->FormActivate(); });
+  if (TChildForm* entered = ChildFormOf(Window)) Guarded(entered, [&] { entered->LoadValues(); });
 }
 
 }  // namespace zavik

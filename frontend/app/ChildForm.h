@@ -32,6 +32,9 @@ public:
   // Loads the project's values into the boxes: on activation, and again when
   // the main window refreshes its open windows (after a unit change).
   virtual void FormActivate() = 0;
+  // FormActivate, after which Escape in a box of text puts back what it
+  // loaded, as Escape in a numeric box does.
+  void LoadValues();
 
   // Stores the boxes into the project, unless the window's active box is a
   // numeric entry whose check refuses it (the check tells the user why), or
@@ -63,7 +66,8 @@ protected:
   void closeEvent(QCloseEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
   // An Alt chord that no control of the window took types nothing into its
-  // entries.
+  // entries; Escape in a box of text puts back the text the box held when
+  // the user came into it, or the one loaded since.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:

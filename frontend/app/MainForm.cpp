@@ -517,7 +517,7 @@ void TMainForm::RefreshOpenWindows() {
   // converted project when it is left.
   for (TChildKind kind : {NCPileProperties, CPileProperties, Shape, Layout, Harmonic, Quad, Transient, Random,
                           Options, Title, Foundations, Multimat, Massdata, Tipsoil})
-    if (TChildForm* form = ChildWindow(kind)) form->FormActivate();
+    if (TChildForm* form = ChildWindow(kind)) form->LoadValues();
   // The table windows already show their tables in the new system, where
   // they stand: a window made anew would take the focus and the arrangement
   // from the window the user works in.

@@ -8,6 +8,7 @@
 #include "app/FoundationForms.h"
 #include "app/LoadingForms.h"
 #include "app/MassForms.h"
+#include "app/OptionsWindow.h"
 #include "app/SystemForms.h"
 #include "app/TitleWindow.h"
 #include "controls/ColumnTypes.h"
@@ -66,6 +67,12 @@ protected:
   static void Type(const QString& Text) {
     QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
     for (QChar c : Text) QTest::keyClicks(Focused(), QString(c));
+  }
+  // Types over the whole text of a box of text (the offscreen platform has
+  // no key that selects it all).
+  static void TypeOver(QLineEdit* Box, const QString& Text) {
+    Box->selectAll();
+    QTest::keyClicks(Box, Text);
   }
   // The user's next action comes after the events of the last one, with the
   // main window active again (the offscreen desktop leaves no window active
@@ -428,6 +435,52 @@ TEST_F(EntriesTest, EscapeInABoxPutsBackItsValue) {
   EXPECT_EQ(Read(deck), shipped);
 }
 
+// Escape in a box of text (the title, the text editor) puts back what the box
+// held when the user came into it, as in a box of numbers; typed anew after a
+// visit to another window, it puts back the text the box held on the return.
+TEST_F(EntriesTest, EscapeInABoxOfTextPutsBackItsText) {
+  const QString deck = OpenExample("half-space-harmonic");
+  const QByteArray shipped = Read(deck);
+  const QString shippedTitle = W->Project().Title;
+  Choose(W->DataMenu, W->DataTitle);
+  auto* title = qobject_cast<TdlgTitle*>(W->ChildWindow(TMainForm::Title));
+  ASSERT_NE(title, nullptr);
+  QTest::mouseClick(title->TitleMemo, Qt::LeftButton);
+  Pause();
+  TypeOver(title->TitleMemo, QStringLiteral("Footing on rock"));
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_EQ(title->TitleMemo->text(), shippedTitle);
+  EXPECT_EQ(Focused(), title->TitleMemo);
+  EXPECT_TRUE(title->isVisible());
+  SaveWithoutAWord();
+  EXPECT_EQ(W->Project().Title, shippedTitle);
+  EXPECT_EQ(Read(deck), shipped);
+
+  // Typed, stored on a visit to another window, typed again: Escape goes
+  // back to the text the box held on the return, which is the project's.
+  const QString block = QStringLiteral("Footing of block 2");
+  QTest::mouseClick(title->TitleMemo, Qt::LeftButton);
+  Pause();
+  TypeOver(title->TitleMemo, block);
+  Choose(W->DataMenu, W->OptionsControl);
+  auto* options = qobject_cast<TDlgOptions*>(W->ChildWindow(TMainForm::Options));
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(W->Project().Title, block);
+  QTest::mouseClick(options->EdtWord, Qt::LeftButton);
+  Pause();
+  const QString editor = options->EdtWord->text();
+  TypeOver(options->EdtWord, QStringLiteral("gedit"));
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_EQ(options->EdtWord->text(), editor);
+  Choose(W->DataMenu, W->DataTitle);
+  EXPECT_EQ(title->TitleMemo->text(), block);
+  QTest::mouseClick(title->TitleMemo, Qt::LeftButton);
+  Pause();
+  TypeOver(title->TitleMemo, QStringLiteral("Footing of block 3"));
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_EQ(title->TitleMemo->text(), block);
+}
+
 // A number the analysis cannot read in single precision is refused by the
 // box, with the focus back, and never saved.
 TEST_F(EntriesTest, AValueBeyondTheAnalysissRangeIsRefusedByItsBox) {
@@ -517,11 +570,16 @@ QStringList RowTexts(const TGridTable& Table) {
 }
 
 // A click on a row's number makes that row the one Delete Row deletes, in
-// every table of every example, opened as the user opens it.
+// every table of every example, opened as the user opens it, and the deck
+// saved then is without that row and no other.
 class RowNumberTest;
+// What File > Save does with the table one row shorter: writes it, or
+// refuses it until the user makes another table or a count match it.
+enum class TSave { Written, RefusedUntilMatched };
 struct TableOfDeck {
   const char* Name;
   std::function<TTableForm*(RowNumberTest&)> Open;
+  TSave Save = TSave::Written;
 };
 void PrintTo(const TableOfDeck& T, std::ostream* Os) { *Os << T.Name; }
 
@@ -591,12 +649,13 @@ private:
 };
 
 TEST_P(RowNumberTest, DeleteRowDeletesTheRowWhoseNumberWasClicked) {
-  OpenExample(std::get<0>(GetParam()));
+  const QByteArray shipped = Read(OpenExample(std::get<0>(GetParam())));
   TTableForm* form = std::get<1>(GetParam()).Open(*this);
   ASSERT_NE(form, nullptr);
   TGridTable* table = form->Table();
   // The first row is current; with one row only, the user adds one first.
-  if (table->RowCount() == 1) QTest::mouseClick(form->BtnAdd(), Qt::LeftButton);
+  const bool added = table->RowCount() == 1;
+  if (added) QTest::mouseClick(form->BtnAdd(), Qt::LeftButton);
   ASSERT_GE(table->RowCount(), 2);
   QStringList expected = RowTexts(*table);
   expected.removeAt(1);
@@ -608,6 +667,26 @@ TEST_P(RowNumberTest, DeleteRowDeletesTheRowWhoseNumberWasClicked) {
   Pause();
   EXPECT_EQ(RowTexts(*table), expected);
   EXPECT_EQ(warnings.Texts, QStringList());
+  // File > Save writes the deck without that row, and the deck reopened
+  // shows the table so; a table whose rows must match another table or a
+  // count is refused with a message until they do, and the deck stays as
+  // it was.
+  const QString deck = W->Project().FileName;
+  TMessageCatcher messages;
+  Choose(W->FileMenu, W->FileSave);
+  if (std::get<1>(GetParam()).Save == TSave::RefusedUntilMatched) {
+    EXPECT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(Read(deck), shipped);
+    return;
+  }
+  EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Texts().join(QLatin1Char('|')).toStdString();
+  if (added) {
+    EXPECT_EQ(Read(deck), shipped);  // the row added, and deleted by its number
+  }
+  W->OpenFileName(deck);
+  TTableForm* reopened = std::get<1>(GetParam()).Open(*this);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(RowTexts(*reopened->Table()), expected);
 }
 
 using T = RowNumberTest;
@@ -627,26 +706,26 @@ INSTANTIATE_TEST_SUITE_P(Footings, RowNumberTest, ::testing::Combine(
 INSTANTIATE_TEST_SUITE_P(TransientLoads, RowNumberTest, ::testing::Combine(
   ::testing::Values("half-space-transient"),
   ::testing::Values(TableOfDeck{"Loads",          T::Button(&M::TransientLoadingData1, "Data Button")},
-                    TableOfDeck{"Amplitudes",     T::Button(&M::TransientLoadingData1, "Data Button", true)})), CaseName);
+                    TableOfDeck{"Amplitudes",     T::Button(&M::TransientLoadingData1, "Data Button", true), TSave::RefusedUntilMatched})), CaseName);
 INSTANTIATE_TEST_SUITE_P(RandomLoads, RowNumberTest, ::testing::Combine(
   ::testing::Values("half-space-random"),
   ::testing::Values(TableOfDeck{"Spectra",        T::Button(&M::RandomLoadingData1, "Data Button")},
-                    TableOfDeck{"SpectrumValues", T::Button(&M::RandomLoadingData1, "Data Button", true)})), CaseName);
+                    TableOfDeck{"SpectrumValues", T::Button(&M::RandomLoadingData1, "Data Button", true), TSave::RefusedUntilMatched})), CaseName);
 INSTANTIATE_TEST_SUITE_P(Stratum, RowNumberTest, ::testing::Combine(
   ::testing::Values("stratum-rectangular"),
   ::testing::Values(FootingMass)), CaseName);
 INSTANTIATE_TEST_SUITE_P(PileGroups, RowNumberTest, ::testing::Combine(
   ::testing::Values("single-pile", "pile-group", "pile-group-interaction", "pile-group-battered"),
-  ::testing::Values(TableOfDeck{"PileElements",    T::Item(&M::PileGroupArrangement1)},
-                    TableOfDeck{"SoilLayers",      T::Item(&M::SoilLayerCoordinates1)},
+  ::testing::Values(TableOfDeck{"PileElements",    T::Item(&M::PileGroupArrangement1), TSave::RefusedUntilMatched},
+                    TableOfDeck{"SoilLayers",      T::Item(&M::SoilLayerCoordinates1), TSave::RefusedUntilMatched},
                     TableOfDeck{"PileCoordinates", T::Item(&M::PileCoordinates1)},
                     TableOfDeck{"CapSideSoil",     T::Item(&M::Sidesoilpilecap1)},
                     TableOfDeck{"MassComponents",  T::Button(&M::PilecapDimension1, Components)})), CaseName);
 INSTANTIATE_TEST_SUITE_P(Multilayer, RowNumberTest, ::testing::Combine(
   ::testing::Values("multilayer-column"),
-  ::testing::Values(TableOfDeck{"FoundationLayers", T::Item(&M::FoundationLayer1)},
-                    TableOfDeck{"SideSoil",         T::Item(&M::Sidesoilpilecap1)},
-                    TableOfDeck{"SoilColumn",       T::Item(&M::SoilLayerBelowFoundation1)},
+  ::testing::Values(TableOfDeck{"FoundationLayers", T::Item(&M::FoundationLayer1), TSave::RefusedUntilMatched},
+                    TableOfDeck{"SideSoil",         T::Item(&M::Sidesoilpilecap1), TSave::RefusedUntilMatched},
+                    TableOfDeck{"SoilColumn",       T::Item(&M::SoilLayerBelowFoundation1), TSave::RefusedUntilMatched},
                     FootingMass)), CaseName);
 // clang-format on
 
