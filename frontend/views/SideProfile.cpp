@@ -338,6 +338,9 @@ std::optional<double> FreeLeft(double Left, double Right, double Top, double Bot
   return left;
 }
 
+// A rectangle as an outline that FreeLeft reads.
+QPolygonF RectOutline(const QRectF& R) { return QPolygonF{R.topLeft(), R.topRight(), R.bottomRight(), R.bottomLeft()}; }
+
 // The places of the texts of a profile, made label by label from the top
 // down, a label led below its band in its font's share Scales[LedStep]. Over
 // counts the labels left over the foundation, Led those led below their band
@@ -352,12 +355,15 @@ public:
         FIndent(FArea.left() + TextIndent * PixelScale), FLedIndent(FArea.left() + LeaderIndent * PixelScale),
         FPlaces(Profile.Texts.size()), FFree(FArea.top()) {
     for (const TOutlineRecord& r : Profile.Outlines) FOutlines.push_back(OnDevice(r, Mapping));
+    FTaken = FOutlines;
     FLowestLine = FArea.top();
     for (const QRectF& strip : FStrips) FLowestLine = std::max(FLowestLine, strip.bottom());
   }
 
   std::vector<TProfileTextPlace> Place();
-  int Over = 0, Led = 0;
+  // Labels left over the foundation, labels led below their bands, and of
+  // those the ones that stand in the first room below, whoever's band that is.
+  int Over = 0, Led = 0, Stray = 0;
 
 private:
   struct TShape {
@@ -397,15 +403,18 @@ private:
       for (const QString& part : parts) w = std::max(w, metrics.horizontalAdvance(part));
     return w;
   }
-  // Clear of the foundation, from Left on, or nothing.
-  std::optional<double> ClearLeft(const TLabel& L, double Left, double Top, const TShape& S) const {
-    return FreeLeft(Left, FArea.right(), Top, Top + Height(L, S), Width(L, S), FOutlines, FClear);
+  // Clear of the obstacles, from Left on, or nothing.
+  std::optional<double> ClearLeft(const TLabel& L, double Left, double Top, const TShape& S,
+                                  const std::vector<QPolygonF>& Obstacles) const {
+    return FreeLeft(Left, FArea.right(), Top, Top + Height(L, S), Width(L, S), Obstacles, FClear);
   }
   // In its band from From down, clear of the foundation, at the largest size
   // that fits there, each size on one line or broken; Over, where given,
   // takes the largest size on one line that fits in the band over the
-  // foundation.
-  std::optional<TPlace> InBand(const TLabel& L, double From, std::optional<TPlace>* Over = nullptr) const;
+  // foundation. Beside: from its own place down, clear of the labels placed,
+  // their leaders and More too.
+  std::optional<TPlace> InBand(const TLabel& L, double From, std::optional<TPlace>* Over = nullptr,
+                               bool Beside = false, const std::vector<QPolygonF>& More = {}) const;
   // Below its band from From down to Bottom, clear of the foundation at
   // Scale, on one line or else broken, with a leader from the middle of its
   // band. Open: only in the room below every layer line, which no layer's
@@ -418,9 +427,13 @@ private:
   // every layer, else in the first room below clear of the foundation, else
   // over the foundation there.
   void LeadAnywhere(const TLabel& L);
-  // The labels waiting to be led, at the top of the band of L, with L under
-  // them in its own band; nothing where that band does not hold them all.
-  bool WithWaiting(const TLabel& L);
+  // Waiting, led to the top of the band of L, with L under them in its own
+  // band (or, Beside, beside them there): their places and then that of L,
+  // or nothing where that band does not hold them all.
+  std::optional<std::vector<TPlace>> WithWaiting(const std::vector<const TLabel*>& Waiting, const TLabel& L,
+                                                 bool Beside) const;
+  // Whether the band of L is too thin to hold another label with its own.
+  bool Thin(const TLabel& L) const { return BandBottom(L) - Y(Text(L).BandTop) < 2 * Height(L, {1, 0}); }
 
   const TSideProfile& FProfile;
   const TWorldMapping& FMapping;
@@ -433,15 +446,18 @@ private:
   double FLedScale;
   double FClear, FIndent, FLedIndent, FLowestLine = 0;
   std::vector<QPolygonF> FOutlines;
+  std::vector<QPolygonF> FTaken;  // the foundation, the labels placed and their leaders
   std::vector<TProfileTextPlace> FPlaces;
-  double FFree;                  // below the labels placed so far
-  std::vector<TLabel> FWaiting;  // labels to be led below their bands
+  double FFree;  // below the labels placed so far
 };
 
-std::optional<TTextPlacer::TPlace> TTextPlacer::InBand(const TLabel& L, double From,
-                                                       std::optional<TPlace>* Over) const {
+std::optional<TTextPlacer::TPlace> TTextPlacer::InBand(const TLabel& L, double From, std::optional<TPlace>* Over,
+                                                       bool Beside, const std::vector<QPolygonF>& More) const {
   const TProfileText& label = Text(L);
-  const double wanted = std::max(Y(label.Depth) + label.PixelOffset * FPixelScale, From);
+  const double own = Y(label.Depth) + label.PixelOffset * FPixelScale;
+  const double wanted = Beside ? own : std::max(own, From);
+  std::vector<QPolygonF> obstacles = Beside ? FTaken : FOutlines;
+  obstacles.insert(obstacles.end(), More.begin(), More.end());
   for (double s : FScales) {
     for (int wrap : {0, 1}) {
       const TShape tried{s, wrap};
@@ -449,7 +465,7 @@ std::optional<TTextPlacer::TPlace> TTextPlacer::InBand(const TLabel& L, double F
       const double t = FreeTop(wanted, h, FStrips);
       if (t + h > BandBottom(L) && t < FArea.bottom()) continue;
       if (Over && !*Over && wrap == 0) *Over = TPlace{tried, t, FIndent, {}};
-      if (const auto x = ClearLeft(L, FIndent, t, tried)) return TPlace{tried, t, *x, {}};
+      if (const auto x = ClearLeft(L, FIndent, t, tried, obstacles)) return TPlace{tried, t, *x, {}};
     }
   }
   return std::nullopt;
@@ -462,7 +478,9 @@ std::optional<TTextPlacer::TPlace> TTextPlacer::Below(const TLabel& L, double Fr
     const double h = Height(L, tried);
     const double t = FreeTop(std::max(From, BandBottom(L)), h, FStrips);
     if (t + h > Bottom || (Open && t < FLowestLine)) continue;
-    if (const auto x = ClearLeft(L, FLedIndent, t, tried)) {
+    // Left of the foundation, so that its leader crosses nothing.
+    const auto x = ClearLeft(L, FLedIndent, t, tried, FOutlines);
+    if (x && *x <= FLedIndent) {
       TPlace place{tried, t, *x, {}};
       place.Leader = Leader(L, place);
       return place;
@@ -491,17 +509,17 @@ void TTextPlacer::Commit(const TLabel& L, const TPlace& P) {
     place.FontScale = P.Shape.Scale;
     if (i == L.First) place.Leader = P.Leader;
     lineTop = place.Box.bottom();
+    FTaken.push_back(RectOutline(place.Box));
   }
+  if (!P.Leader.isEmpty()) FTaken.push_back(RectOutline(P.Leader.boundingRect()));
   // A label led to its layer stands apart from the next one.
-  FFree = lineTop + (P.Leader.isEmpty() ? 0 : LedLabelGap) * metrics.height();
+  FFree = std::max(FFree, lineTop + (P.Leader.isEmpty() ? 0 : LedLabelGap) * metrics.height());
 }
 
 void TTextPlacer::LeadAnywhere(const TLabel& L) {
   if (const auto open = Below(L, FFree, FArea.bottom(), 1, true)) return Commit(L, *open);
-  if (const auto led = Below(L, FFree, FArea.bottom(), FLedScale, false)) {
-    ++Led;
-    return Commit(L, *led);
-  }
+  ++Led, ++Stray;
+  if (const auto led = Below(L, FFree, FArea.bottom(), FLedScale, false)) return Commit(L, *led);
   TPlace place{{1, 0}, 0, FLedIndent, {}};
   place.Top = FreeTop(std::max(FFree, BandBottom(L)), Height(L, place.Shape), FStrips);
   place.Leader = Leader(L, place);
@@ -509,26 +527,28 @@ void TTextPlacer::LeadAnywhere(const TLabel& L) {
   Commit(L, place);
 }
 
-bool TTextPlacer::WithWaiting(const TLabel& L) {
-  std::vector<TPlace> waiting;
+std::optional<std::vector<TTextPlacer::TPlace>> TTextPlacer::WithWaiting(const std::vector<const TLabel*>& Waiting,
+                                                                         const TLabel& L, bool Beside) const {
+  std::vector<TPlace> places;
+  std::vector<QPolygonF> taken;
   double from = std::max(FFree, Y(Text(L).BandTop));
-  for (const TLabel& w : FWaiting) {
-    const auto place = Below(w, from, BandBottom(L), FLedScale, false);
-    if (!place) return false;
-    waiting.push_back(*place);
-    from = place->Top + Height(w, place->Shape) +
+  for (const TLabel* w : Waiting) {
+    const auto place = Below(*w, from, BandBottom(L), FLedScale, false);
+    if (!place) return std::nullopt;
+    places.push_back(*place);
+    taken.push_back(RectOutline(QRectF(place->Left, place->Top, Width(*w, place->Shape), Height(*w, place->Shape))));
+    taken.push_back(RectOutline(place->Leader.boundingRect()));
+    from = place->Top + Height(*w, place->Shape) +
            LedLabelGap * QFontMetricsF(Scaled(FFont, place->Shape.Scale), FDevice).height();
   }
-  const auto own = InBand(L, from);
-  if (!own) return false;
-  for (size_t k = 0; k < FWaiting.size(); ++k) Commit(FWaiting[k], waiting[k]);
-  Led += int(FWaiting.size());
-  FWaiting.clear();
-  Commit(L, *own);
-  return true;
+  const auto own = Beside ? InBand(L, from, nullptr, true, taken) : InBand(L, from);
+  if (!own) return std::nullopt;
+  places.push_back(*own);
+  return places;
 }
 
 std::vector<TProfileTextPlace> TTextPlacer::Place() {
+  std::vector<TLabel> labels;
   for (size_t first = 0; first < FProfile.Texts.size();) {
     TLabel label{first, first + 1, {}};
     while (label.End < FProfile.Texts.size() && FProfile.Texts[label.End].Line > 0) ++label.End;
@@ -539,36 +559,63 @@ std::vector<TProfileTextPlace> TTextPlacer::Place() {
       label.Shown[1].push_back(at < 0 ? QStringList{text} : QStringList{text.left(at + 1), text.mid(at + 2)});
     }
     first = label.End;
+    labels.push_back(std::move(label));
+  }
+  // Labels to be led below their bands.
+  std::vector<const TLabel*> waiting;
+  for (size_t k = 0; k < labels.size(); ++k) {
+    const TLabel& label = labels[k];
     // Labels led from thin layers stand at the top of the first band below
-    // them that holds its own label under them; a label whose band holds it
-    // but not them as well is led along with them, so that no label stands in
-    // the band of another layer whose own label is led away.
-    if (!FWaiting.empty()) {
-      if (WithWaiting(label)) continue;
-      if (InBand(label, FFree)) {
-        FWaiting.push_back(std::move(label));
+    // them that holds its own label under them, or else beside them. A label
+    // of a thin layer that does not stand under them is led along with them
+    // where the next band holds them all, so that no label stands in the band
+    // of another layer whose own label is led away; else they take the first
+    // room below.
+    if (!waiting.empty()) {
+      const auto commit = [&](const std::vector<TPlace>& Places) {
+        for (size_t i = 0; i < waiting.size(); ++i) Commit(*waiting[i], Places[i]);
+        Led += int(waiting.size());
+        waiting.clear();
+        Commit(label, Places.back());
+      };
+      std::vector<const TLabel*> more = waiting;
+      more.push_back(&label);
+      const auto join = [&](bool Beside) { return k + 1 < labels.size() && WithWaiting(more, labels[k + 1], Beside); };
+      if (const auto under = WithWaiting(waiting, label, false)) {
+        commit(*under);
         continue;
       }
-      for (const TLabel& w : FWaiting) LeadAnywhere(w);
-      FWaiting.clear();
+      if (Thin(label) && (join(false) || join(true))) {
+        waiting = std::move(more);
+        continue;
+      }
+      if (const auto beside = WithWaiting(waiting, label, true)) {
+        commit(*beside);
+        continue;
+      }
+      for (const TLabel* w : waiting) LeadAnywhere(*w);
+      waiting.clear();
     }
-    // In its band clear of the foundation; failing that, led to the room
-    // below every layer where that is clear of the foundation; else at the
-    // largest size that fits in its band, over the foundation at the left
-    // edge; else, for a band too thin for it, led below.
+    // In its band clear of the foundation, below the labels above it or
+    // else beside them; failing that, led to the room below every layer
+    // where that is clear of the foundation; else at the largest size that
+    // fits in its band, over the foundation at the left edge; else, for a
+    // band too thin for it, led below.
     std::optional<TPlace> over;
     if (const auto own = InBand(label, FFree, &over)) {
       Commit(label, *own);
+    } else if (const auto beside = InBand(label, FFree, nullptr, true)) {
+      Commit(label, *beside);
     } else if (const auto open = Below(label, FFree, FArea.bottom(), 1, true)) {
       Commit(label, *open);
     } else if (over) {
       ++Over;
       Commit(label, *over);
     } else {
-      FWaiting.push_back(std::move(label));
+      waiting.push_back(&label);
     }
   }
-  for (const TLabel& w : FWaiting) LeadAnywhere(w);
+  for (const TLabel* w : waiting) LeadAnywhere(*w);
   return FPlaces;
 }
 
@@ -577,16 +624,17 @@ std::vector<TProfileTextPlace> TTextPlacer::Place() {
 std::vector<TProfileTextPlace> PlaceProfileTexts(const TSideProfile& Profile, const TWorldMapping& Mapping,
                                                  const QFont& Font, const QPaintDevice* Device, double PixelScale) {
   // A label led below its band takes the room of the labels there: where at
-  // its full size one of them is left over the foundation, its font steps
-  // down, to no less than a readable size, as long as that leaves fewer.
+  // its full size one of them is left over the foundation, or a led label
+  // finds no band whose own label stands with it, its font steps down, to
+  // no less than a readable size, as long as that leaves fewer such.
   TTextPlacer first(Profile, Mapping, Font, Device, PixelScale, 0);
   std::vector<TProfileTextPlace> best = first.Place();
-  int over = first.Over, led = first.Led;
+  int faults = first.Over + first.Stray, led = first.Led;
   const size_t steps = FontScales(Font).size();
-  for (size_t step = 1; over > 0 && led > 0 && step < steps; ++step) {
+  for (size_t step = 1; faults > 0 && led > 0 && step < steps; ++step) {
     TTextPlacer smaller(Profile, Mapping, Font, Device, PixelScale, step);
     std::vector<TProfileTextPlace> places = smaller.Place();
-    if (smaller.Over < over) best = std::move(places), over = smaller.Over;
+    if (smaller.Over + smaller.Stray < faults) best = std::move(places), faults = smaller.Over + smaller.Stray;
     led = smaller.Led;
   }
   return best;

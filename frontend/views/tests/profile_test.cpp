@@ -440,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(Views, ProfileLabelTest, ::testing::Values(
   TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 560,  385, true},
   TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 1000, 700, false},
   TLabelCase{"pile-group",             TProfilePlane::XZ, 400,  200, false, false},
-  TLabelCase{"pile-group",             TProfilePlane::XZ, 505,  330, false},
+  TLabelCase{"pile-group",             TProfilePlane::XZ, 505,  300, false},
   TLabelCase{"pile-group",             TProfilePlane::XZ, 1000, 700, false},
   TLabelCase{"half-space-random",      TProfilePlane::YZ, 560,  385, false},
   TLabelCase{"half-space-harmonic",    TProfilePlane::XZ, 560,  385, false},
@@ -490,6 +490,8 @@ TEST_P(ProfileLabelTest, LabelsCrossNoLineAndNoOtherLabel) {
     SCOPED_TRACE(profile.Texts[i].Text.toStdString());
     const QRectF& box = places[i].Box;
     EXPECT_GT(box.width(), 0);
+    // Whole in the drawing, not cut at its edge.
+    EXPECT_TRUE(area.contains(box)) << box.left() << ", " << box.top() << " " << box.width() << " x " << box.height();
     for (const QRectF& line : lines) EXPECT_FALSE(box.intersects(line)) << box.top() << " " << line.top();
     if (row.Room) {
       EXPECT_FALSE(foundation.intersects(box)) << "over the foundation at " << box.left() << ", " << box.top();
@@ -562,13 +564,15 @@ TEST(Profile, LabelsOfThinLayersAreLedTogetherBelowThem) {
         EXPECT_FALSE(inOthersBand) << t.Text.toStdString() << " in the band of " << other.Text.toStdString();
       }
     }
-    // Side Cap 1 (texts 0 and 1), Side Cap 2 (2 and 3), then Layer 1 (4 and 5).
+    // Side Cap 1 (texts 0 and 1) and Side Cap 2 (2 and 3) led, in their
+    // order, into the band of Layer 1 (4 and 5), whose label stands there.
     EXPECT_FALSE(places[0].Leader.isEmpty());
     EXPECT_FALSE(places[2].Leader.isEmpty());
     EXPECT_TRUE(places[4].Leader.isEmpty());
     EXPECT_GT(places[0].Box.top(), m.ToDevice(0, 0.8).y());
     EXPECT_GE(places[2].Box.top(), places[1].Box.bottom());
-    EXPECT_GE(places[4].Box.top(), places[3].Box.bottom());
+    EXPECT_LT(places[3].Box.bottom(), m.ToDevice(0, 4.8).y());
+    EXPECT_GT(places[4].Box.top(), m.ToDevice(0, 0.8).y());
     EXPECT_LT(places[5].Box.bottom(), m.ToDevice(0, 4.8).y());
   }
 }
