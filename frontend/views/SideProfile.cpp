@@ -49,8 +49,6 @@ constexpr double LedLabelGap = 0.5;
 constexpr double FontStep = 0.125;
 constexpr double MinPointSize = 7;
 
-// Offsets, in screen pixels, of the background drawn around the letters of a text.
-constexpr QPointF TextRim[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 QString Number(double Value) { return FloatToStrGeneral(Value, 15); }
 
@@ -680,10 +678,7 @@ void DrawSideProfile(QPainter& Painter, const TSideProfile& Profile, const TWorl
     }
     for (qsizetype k = 0; k < place.Lines.size(); ++k) {
       const QPointF at(place.Box.left(), place.Box.top() + double(k) * metrics.height() + metrics.ascent());
-      Painter.setPen(QPen(Style.Background, 0));
-      for (const QPointF& d : TextRim) Painter.drawText(at + d * px, place.Lines[k]);
-      Painter.setPen(QPen(Style.Foreground, 0));
-      Painter.drawText(at, place.Lines[k]);
+      DrawRimmedText(Painter, at, place.Lines[k], Style.Foreground, Style.Background, px);
     }
   }
   Painter.restore();
