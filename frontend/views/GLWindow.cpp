@@ -2,6 +2,7 @@
 
 #include "controls/Messages.h"
 #include "views/ViewCamera.h"
+#include "views/WorldWindow.h"
 
 #include <QFontMetricsF>
 #include <QMatrix4x4>
@@ -177,10 +178,10 @@ void TglWindow::paintGL() {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(clear[0], clear[1], clear[2], clear[3]);
   painter.endNativePainting();
-  for (const TText& t : FTexts) {
-    painter.setPen(t.Colour);
-    painter.drawText(t.At, t.Text);
-  }
+  // Each text with a rim of the background round its letters, so that a
+  // pile number reads over the cap and a layer's name over its colour.
+  const QColor background = QColor::fromRgbF(clear[0], clear[1], clear[2]);
+  for (const TText& t : FTexts) DrawRimmedText(painter, t.At, t.Text, t.Colour, background);
   if (OnOverlay) OnOverlay(painter);
   painter.end();
   FInPaint = false;

@@ -49,8 +49,6 @@ constexpr double LedLabelGap = 0.5;
 constexpr double FontStep = 0.125;
 constexpr double MinPointSize = 7;
 
-// Offsets, in screen pixels, of the background drawn around the letters of a text.
-constexpr QPointF TextRim[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 QString Number(double Value) { return FloatToStrGeneral(Value, 15); }
 
@@ -288,11 +286,13 @@ QFont Scaled(const QFont& Font, double Scale) {
 }
 
 // The shares of the font's size a label in a thin layer may step down to,
-// none of them below a readable size.
+// the last of them the readable size itself.
 std::vector<double> FontScales(const QFont& Font) {
   std::vector<double> scales{1};
   const double size = Font.pointSizeF() > 0 ? Font.pointSizeF() : Font.pixelSize() * 0.75;
-  for (double s = 1 - FontStep; s > FontStep / 2 && size * s >= MinPointSize - 1e-9; s -= FontStep) scales.push_back(s);
+  double s = 1 - FontStep;
+  for (; s > FontStep / 2 && size * s >= MinPointSize - 1e-9; s -= FontStep) scales.push_back(s);
+  if (s > FontStep / 2 && size * scales.back() > MinPointSize + 1e-9) scales.push_back(MinPointSize / size);
   return scales;
 }
 
@@ -336,135 +336,306 @@ std::optional<double> FreeLeft(double Left, double Right, double Top, double Bot
   return left;
 }
 
+// A rectangle as an outline that FreeLeft reads.
+QPolygonF RectOutline(const QRectF& R) { return QPolygonF{R.topLeft(), R.topRight(), R.bottomRight(), R.bottomLeft()}; }
+
+// The places of the texts of a profile, made label by label from the top
+// down, a label led below its band in its font's share Scales[LedStep]. Over
+// counts the labels left over the foundation, Led those led below their band
+// into the room of the labels below.
+class TTextPlacer {
+public:
+  TTextPlacer(const TSideProfile& Profile, const TWorldMapping& Mapping, const QFont& Font, const QPaintDevice* Device,
+              double PixelScale, size_t LedStep)
+      : FProfile(Profile), FMapping(Mapping), FFont(Font), FDevice(Device), FPixelScale(PixelScale),
+        FArea(Mapping.Area), FStrips(ProfileLineStrips(Profile, Mapping, PixelScale)), FScales(FontScales(Font)),
+        FLedScale(FScales[std::min(LedStep, FScales.size() - 1)]), FClear(TextClearance * PixelScale),
+        FIndent(FArea.left() + TextIndent * PixelScale), FLedIndent(FArea.left() + LeaderIndent * PixelScale),
+        FPlaces(Profile.Texts.size()), FFree(FArea.top()) {
+    for (const TOutlineRecord& r : Profile.Outlines) FOutlines.push_back(OnDevice(r, Mapping));
+    FTaken = FOutlines;
+    FLowestLine = FArea.top();
+    for (const QRectF& strip : FStrips) FLowestLine = std::max(FLowestLine, strip.bottom());
+  }
+
+  std::vector<TProfileTextPlace> Place();
+  // Labels left over the foundation, labels led below their bands, and of
+  // those the ones that stand in the first room below, whoever's band that is.
+  int Over = 0, Led = 0, Stray = 0;
+
+private:
+  struct TShape {
+    double Scale = 0;
+    int Wrap = 0;
+  };
+  // A label: its first text and the end of its texts, each text as it is or
+  // broken after its "; ".
+  struct TLabel {
+    size_t First = 0, End = 0;
+    std::vector<QStringList> Shown[2];
+  };
+  // Where a label stands: its shape, its top left and its leader.
+  struct TPlace {
+    TShape Shape;
+    double Top = 0, Left = 0;
+    QPolygonF Leader;
+  };
+
+  double Y(double Depth) const {
+    return std::isinf(Depth) ? std::numeric_limits<double>::infinity() : FMapping.ToDevice(0, Depth).y();
+  }
+  const TProfileText& Text(const TLabel& L) const { return FProfile.Texts[L.First]; }
+  double BandBottom(const TLabel& L) const { return Y(Text(L).BandBottom); }
+  int Lines(const TLabel& L, const TShape& S) const {
+    int n = 0;
+    for (const QStringList& parts : L.Shown[S.Wrap]) n += int(parts.size());
+    return n;
+  }
+  double Height(const TLabel& L, const TShape& S) const {
+    return Lines(L, S) * QFontMetricsF(Scaled(FFont, S.Scale), FDevice).height();
+  }
+  double Width(const TLabel& L, const TShape& S) const {
+    const QFontMetricsF metrics(Scaled(FFont, S.Scale), FDevice);
+    double w = 0;
+    for (const QStringList& parts : L.Shown[S.Wrap])
+      for (const QString& part : parts) w = std::max(w, metrics.horizontalAdvance(part));
+    return w;
+  }
+  // Clear of the obstacles, from Left on, or nothing.
+  std::optional<double> ClearLeft(const TLabel& L, double Left, double Top, const TShape& S,
+                                  const std::vector<QPolygonF>& Obstacles) const {
+    return FreeLeft(Left, FArea.right(), Top, Top + Height(L, S), Width(L, S), Obstacles, FClear);
+  }
+  // In its band from From down, clear of the foundation, at the largest size
+  // that fits there, each size on one line or broken; Over, where given,
+  // takes the largest size on one line that fits in the band over the
+  // foundation. Beside: from its own place down, clear of the labels placed,
+  // their leaders and More too.
+  std::optional<TPlace> InBand(const TLabel& L, double From, std::optional<TPlace>* Over = nullptr,
+                               bool Beside = false, const std::vector<QPolygonF>& More = {}) const;
+  // Below its band from From down to Bottom, clear of the foundation at
+  // Scale, on one line or else broken, with a leader from the middle of its
+  // band. Open: only in the room below every layer line, which no layer's
+  // label needs.
+  std::optional<TPlace> Below(const TLabel& L, double From, double Bottom, double Scale, bool Open) const;
+  QPolygonF Leader(const TLabel& L, const TPlace& P) const;
+  // Writes the label's texts at the place; what follows stands below it.
+  void Commit(const TLabel& L, const TPlace& P);
+  // A label its band cannot hold, led below that band: in the room below
+  // every layer, else in the first room below clear of the foundation, else
+  // over the foundation there.
+  void LeadAnywhere(const TLabel& L);
+  // Waiting, led to the top of the band of L, with L under them in its own
+  // band (or, Beside, beside them there): their places and then that of L,
+  // or nothing where that band does not hold them all.
+  std::optional<std::vector<TPlace>> WithWaiting(const std::vector<const TLabel*>& Waiting, const TLabel& L,
+                                                 bool Beside) const;
+  // Whether the band of L is too thin to hold another label with its own.
+  bool Thin(const TLabel& L) const { return BandBottom(L) - Y(Text(L).BandTop) < 2 * Height(L, {1, 0}); }
+
+  const TSideProfile& FProfile;
+  const TWorldMapping& FMapping;
+  const QFont& FFont;
+  const QPaintDevice* FDevice;
+  double FPixelScale;
+  QRectF FArea;
+  std::vector<QRectF> FStrips;
+  std::vector<double> FScales;
+  double FLedScale;
+  double FClear, FIndent, FLedIndent, FLowestLine = 0;
+  std::vector<QPolygonF> FOutlines;
+  std::vector<QPolygonF> FTaken;  // the foundation, the labels placed and their leaders
+  std::vector<TProfileTextPlace> FPlaces;
+  double FFree;  // below the labels placed so far
+};
+
+std::optional<TTextPlacer::TPlace> TTextPlacer::InBand(const TLabel& L, double From, std::optional<TPlace>* Over,
+                                                       bool Beside, const std::vector<QPolygonF>& More) const {
+  const TProfileText& label = Text(L);
+  const double own = Y(label.Depth) + label.PixelOffset * FPixelScale;
+  const double wanted = Beside ? own : std::max(own, From);
+  std::vector<QPolygonF> obstacles = Beside ? FTaken : FOutlines;
+  obstacles.insert(obstacles.end(), More.begin(), More.end());
+  for (double s : FScales) {
+    for (int wrap : {0, 1}) {
+      const TShape tried{s, wrap};
+      const double h = Height(L, tried);
+      const double t = FreeTop(wanted, h, FStrips);
+      if (t + h > BandBottom(L) && t < FArea.bottom()) continue;
+      if (Over && !*Over && wrap == 0) *Over = TPlace{tried, t, FIndent, {}};
+      if (const auto x = ClearLeft(L, FIndent, t, tried, obstacles)) return TPlace{tried, t, *x, {}};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<TTextPlacer::TPlace> TTextPlacer::Below(const TLabel& L, double From, double Bottom, double Scale,
+                                                      bool Open) const {
+  for (int wrap : {0, 1}) {
+    const TShape tried{Scale, wrap};
+    const double h = Height(L, tried);
+    const double t = FreeTop(std::max(From, BandBottom(L)), h, FStrips);
+    if (t + h > Bottom || (Open && t < FLowestLine)) continue;
+    // Left of the foundation, so that its leader crosses nothing.
+    const auto x = ClearLeft(L, FLedIndent, t, tried, FOutlines);
+    if (x && *x <= FLedIndent) {
+      TPlace place{tried, t, *x, {}};
+      place.Leader = Leader(L, place);
+      return place;
+    }
+  }
+  return std::nullopt;
+}
+
+QPolygonF TTextPlacer::Leader(const TLabel& L, const TPlace& P) const {
+  const double x = FArea.left() + LeaderX * FPixelScale;
+  const double from = (Y(Text(L).BandTop) + BandBottom(L)) / 2;
+  const double to = P.Top + Height(L, P.Shape) / (2 * Lines(L, P.Shape));
+  return QPolygonF{QPointF(x + LeaderTick * FPixelScale, from), QPointF(x, from), QPointF(x, to),
+                   QPointF(P.Left - TextClearance * FPixelScale, to)};
+}
+
+void TTextPlacer::Commit(const TLabel& L, const TPlace& P) {
+  const QFontMetricsF metrics(Scaled(FFont, P.Shape.Scale), FDevice);
+  double lineTop = P.Top;
+  for (size_t i = L.First; i < L.End; ++i) {
+    TProfileTextPlace& place = FPlaces[i];
+    place.Lines = L.Shown[P.Shape.Wrap][i - L.First];
+    double w = 0;
+    for (const QString& part : place.Lines) w = std::max(w, metrics.horizontalAdvance(part));
+    place.Box = QRectF(P.Left, lineTop, w, double(place.Lines.size()) * metrics.height());
+    place.FontScale = P.Shape.Scale;
+    if (i == L.First) place.Leader = P.Leader;
+    lineTop = place.Box.bottom();
+    FTaken.push_back(RectOutline(place.Box));
+  }
+  if (!P.Leader.isEmpty()) FTaken.push_back(RectOutline(P.Leader.boundingRect()));
+  // A label led to its layer stands apart from the next one.
+  FFree = std::max(FFree, lineTop + (P.Leader.isEmpty() ? 0 : LedLabelGap) * metrics.height());
+}
+
+void TTextPlacer::LeadAnywhere(const TLabel& L) {
+  if (const auto open = Below(L, FFree, FArea.bottom(), 1, true)) return Commit(L, *open);
+  ++Led, ++Stray;
+  if (const auto led = Below(L, FFree, FArea.bottom(), FLedScale, false)) return Commit(L, *led);
+  TPlace place{{1, 0}, 0, FLedIndent, {}};
+  place.Top = FreeTop(std::max(FFree, BandBottom(L)), Height(L, place.Shape), FStrips);
+  place.Leader = Leader(L, place);
+  ++Over;
+  Commit(L, place);
+}
+
+std::optional<std::vector<TTextPlacer::TPlace>> TTextPlacer::WithWaiting(const std::vector<const TLabel*>& Waiting,
+                                                                         const TLabel& L, bool Beside) const {
+  std::vector<TPlace> places;
+  std::vector<QPolygonF> taken;
+  double from = std::max(FFree, Y(Text(L).BandTop));
+  for (const TLabel* w : Waiting) {
+    const auto place = Below(*w, from, BandBottom(L), FLedScale, false);
+    if (!place) return std::nullopt;
+    places.push_back(*place);
+    taken.push_back(RectOutline(QRectF(place->Left, place->Top, Width(*w, place->Shape), Height(*w, place->Shape))));
+    taken.push_back(RectOutline(place->Leader.boundingRect()));
+    from = place->Top + Height(*w, place->Shape) +
+           LedLabelGap * QFontMetricsF(Scaled(FFont, place->Shape.Scale), FDevice).height();
+  }
+  const auto own = Beside ? InBand(L, from, nullptr, true, taken) : InBand(L, from);
+  if (!own) return std::nullopt;
+  places.push_back(*own);
+  return places;
+}
+
+std::vector<TProfileTextPlace> TTextPlacer::Place() {
+  std::vector<TLabel> labels;
+  for (size_t first = 0; first < FProfile.Texts.size();) {
+    TLabel label{first, first + 1, {}};
+    while (label.End < FProfile.Texts.size() && FProfile.Texts[label.End].Line > 0) ++label.End;
+    for (size_t i = first; i < label.End; ++i) {
+      const QString& text = FProfile.Texts[i].Text;
+      label.Shown[0].push_back({text});
+      const qsizetype at = text.indexOf(QLatin1String("; "));
+      label.Shown[1].push_back(at < 0 ? QStringList{text} : QStringList{text.left(at + 1), text.mid(at + 2)});
+    }
+    first = label.End;
+    labels.push_back(std::move(label));
+  }
+  // Labels to be led below their bands.
+  std::vector<const TLabel*> waiting;
+  for (size_t k = 0; k < labels.size(); ++k) {
+    const TLabel& label = labels[k];
+    // Labels led from thin layers stand at the top of the first band below
+    // them that holds its own label under them, or else beside them. A label
+    // of a thin layer that does not stand under them is led along with them
+    // where the next band holds them all, so that no label stands in the band
+    // of another layer whose own label is led away; else they take the first
+    // room below.
+    if (!waiting.empty()) {
+      const auto commit = [&](const std::vector<TPlace>& Places) {
+        for (size_t i = 0; i < waiting.size(); ++i) Commit(*waiting[i], Places[i]);
+        Led += int(waiting.size());
+        waiting.clear();
+        Commit(label, Places.back());
+      };
+      std::vector<const TLabel*> more = waiting;
+      more.push_back(&label);
+      const auto join = [&](bool Beside) { return k + 1 < labels.size() && WithWaiting(more, labels[k + 1], Beside); };
+      if (const auto under = WithWaiting(waiting, label, false)) {
+        commit(*under);
+        continue;
+      }
+      if (Thin(label) && (join(false) || join(true))) {
+        waiting = std::move(more);
+        continue;
+      }
+      if (const auto beside = WithWaiting(waiting, label, true)) {
+        commit(*beside);
+        continue;
+      }
+      for (const TLabel* w : waiting) LeadAnywhere(*w);
+      waiting.clear();
+    }
+    // In its band clear of the foundation, below the labels above it or
+    // else beside them; failing that, led to the room below every layer
+    // where that is clear of the foundation; else at the largest size that
+    // fits in its band, over the foundation at the left edge; else, for a
+    // band too thin for it, led below.
+    std::optional<TPlace> over;
+    if (const auto own = InBand(label, FFree, &over)) {
+      Commit(label, *own);
+    } else if (const auto beside = InBand(label, FFree, nullptr, true)) {
+      Commit(label, *beside);
+    } else if (const auto open = Below(label, FFree, FArea.bottom(), 1, true)) {
+      Commit(label, *open);
+    } else if (over) {
+      ++Over;
+      Commit(label, *over);
+    } else {
+      waiting.push_back(&label);
+    }
+  }
+  for (const TLabel* w : waiting) LeadAnywhere(*w);
+  return FPlaces;
+}
+
 }  // namespace
 
 std::vector<TProfileTextPlace> PlaceProfileTexts(const TSideProfile& Profile, const TWorldMapping& Mapping,
                                                  const QFont& Font, const QPaintDevice* Device, double PixelScale) {
-  std::vector<TProfileTextPlace> places(Profile.Texts.size());
-  const QRectF& area = Mapping.Area;
-  const std::vector<QRectF> strips = ProfileLineStrips(Profile, Mapping, PixelScale);
-  const auto y = [&](double Depth) {
-    return std::isinf(Depth) ? std::numeric_limits<double>::infinity() : Mapping.ToDevice(0, Depth).y();
-  };
-  const std::vector<double> scales = FontScales(Font);
-  std::vector<QPolygonF> outlines;
-  for (const TOutlineRecord& r : Profile.Outlines) outlines.push_back(OnDevice(r, Mapping));
-  const double clear = TextClearance * PixelScale;
-  double lowestLine = area.top();
-  for (const QRectF& strip : strips) lowestLine = std::max(lowestLine, strip.bottom());
-  double free = area.top();  // below the labels placed so far
-  for (size_t first = 0; first < Profile.Texts.size();) {
-    // A label: its first line and the lines under it.
-    size_t end = first + 1;
-    while (end < Profile.Texts.size() && Profile.Texts[end].Line > 0) ++end;
-    const TProfileText& label = Profile.Texts[first];
-    const double bandBottom = y(label.BandBottom);
-    const double wanted = std::max(y(label.Depth) + label.PixelOffset * PixelScale, free);
-    // The label's texts as they are, or each broken after its "; ".
-    std::vector<QStringList> shown[2];
-    for (size_t i = first; i < end; ++i) {
-      const QString& text = Profile.Texts[i].Text;
-      shown[0].push_back({text});
-      const qsizetype at = text.indexOf(QLatin1String("; "));
-      shown[1].push_back(at < 0 ? QStringList{text} : QStringList{text.left(at + 1), text.mid(at + 2)});
-    }
-    struct TShape {
-      double Scale = 0;
-      int Wrap = 0;
-    };
-    const auto lines = [&](const TShape& S) {
-      int n = 0;
-      for (const QStringList& parts : shown[S.Wrap]) n += int(parts.size());
-      return n;
-    };
-    const auto height = [&](const TShape& S) {
-      return lines(S) * QFontMetricsF(Scaled(Font, S.Scale), Device).height();
-    };
-    const auto width = [&](const TShape& S) {
-      const QFontMetricsF metrics(Scaled(Font, S.Scale), Device);
-      double w = 0;
-      for (const QStringList& parts : shown[S.Wrap])
-        for (const QString& part : parts) w = std::max(w, metrics.horizontalAdvance(part));
-      return w;
-    };
-    // Clear of the foundation, from Left on, or nothing.
-    const auto clearLeft = [&](double Left, double Top, const TShape& S) {
-      return FreeLeft(Left, area.right(), Top, Top + height(S), width(S), outlines, clear);
-    };
-    const double indent = area.left() + TextIndent * PixelScale;
-    // In its band, clear of the foundation, at the largest size that fits
-    // there, each size on one line or broken; failing that, led to the room
-    // below every layer where that is clear of the foundation; else at the
-    // largest size that fits in its band, over the foundation at the left
-    // edge; else, for a band too thin for it, led below.
-    TShape shape, over;
-    double top = 0, left = indent, overTop = 0;
-    for (double s : scales) {
-      for (int wrap : {0, 1}) {
-        const TShape tried{s, wrap};
-        const double t = FreeTop(wanted, height(tried), strips);
-        if (t + height(tried) > bandBottom && t < area.bottom()) continue;
-        if (over.Scale == 0 && wrap == 0) over = tried, overTop = t;
-        if (const auto x = clearLeft(indent, t, tried)) {
-          shape = tried, top = t, left = *x;
-          break;
-        }
-      }
-      if (shape.Scale > 0) break;
-    }
-    QPolygonF leader;
-    const auto lead = [&](double Left) {
-      // Beside the layers below, with a leader from the middle of its own.
-      const double x = area.left() + LeaderX * PixelScale;
-      const double from = (y(label.BandTop) + bandBottom) / 2, to = top + height(shape) / (2 * lines(shape));
-      left = Left;
-      leader << QPointF(x + LeaderTick * PixelScale, from) << QPointF(x, from) << QPointF(x, to)
-             << QPointF(left - TextClearance * PixelScale, to);
-    };
-    // Below its band, clear of the foundation, where the drawing holds it.
-    // Open: only in the room below every layer line, which no layer's label
-    // needs; elsewhere a label is not broken, so that it takes no more of
-    // the room of the labels below than it must.
-    const double ledIndent = area.left() + LeaderIndent * PixelScale;
-    const auto leadClear = [&](bool Open) {
-      for (int wrap : {0, 1}) {
-        if (wrap == 1 && !Open) break;
-        const TShape tried{1, wrap};
-        const double t = FreeTop(std::max(free, bandBottom), height(tried), strips);
-        if (t + height(tried) > area.bottom() || (Open && t < lowestLine)) continue;
-        if (const auto x = clearLeft(ledIndent, t, tried)) {
-          shape = tried, top = t;
-          lead(*x);
-          return true;
-        }
-      }
-      return false;
-    };
-    if (shape.Scale > 0 || leadClear(true)) {
-    } else if (over.Scale > 0) {
-      shape = over, top = overTop;
-    } else if (!leadClear(false)) {
-      shape = {1, 0};
-      top = FreeTop(std::max(free, bandBottom), height(shape), strips);
-      lead(ledIndent);
-    }
-    const QFontMetricsF metrics(Scaled(Font, shape.Scale), Device);
-    double lineTop = top;
-    for (size_t i = first; i < end; ++i) {
-      TProfileTextPlace& place = places[i];
-      place.Lines = shown[shape.Wrap][i - first];
-      double w = 0;
-      for (const QString& part : place.Lines) w = std::max(w, metrics.horizontalAdvance(part));
-      place.Box = QRectF(left, lineTop, w, double(place.Lines.size()) * metrics.height());
-      place.FontScale = shape.Scale;
-      if (i == first) place.Leader = leader;
-      lineTop = place.Box.bottom();
-    }
-    // A label led to its layer stands apart from the next one.
-    free = lineTop + (leader.isEmpty() ? 0 : LedLabelGap) * metrics.height();
-    first = end;
+  // A label led below its band takes the room of the labels there: where at
+  // its full size one of them is left over the foundation, or a led label
+  // finds no band whose own label stands with it, its font steps down, to
+  // no less than a readable size, as long as that leaves fewer such.
+  TTextPlacer first(Profile, Mapping, Font, Device, PixelScale, 0);
+  std::vector<TProfileTextPlace> best = first.Place();
+  int faults = first.Over + first.Stray, led = first.Led;
+  const size_t steps = FontScales(Font).size();
+  for (size_t step = 1; faults > 0 && led > 0 && step < steps; ++step) {
+    TTextPlacer smaller(Profile, Mapping, Font, Device, PixelScale, step);
+    std::vector<TProfileTextPlace> places = smaller.Place();
+    if (smaller.Over + smaller.Stray < faults) best = std::move(places), faults = smaller.Over + smaller.Stray;
+    led = smaller.Led;
   }
-  return places;
+  return best;
 }
 
 void DrawSideProfile(QPainter& Painter, const TSideProfile& Profile, const TWorldMapping& Mapping,
@@ -507,10 +678,7 @@ void DrawSideProfile(QPainter& Painter, const TSideProfile& Profile, const TWorl
     }
     for (qsizetype k = 0; k < place.Lines.size(); ++k) {
       const QPointF at(place.Box.left(), place.Box.top() + double(k) * metrics.height() + metrics.ascent());
-      Painter.setPen(QPen(Style.Background, 0));
-      for (const QPointF& d : TextRim) Painter.drawText(at + d * px, place.Lines[k]);
-      Painter.setPen(QPen(Style.Foreground, 0));
-      Painter.drawText(at, place.Lines[k]);
+      DrawRimmedText(Painter, at, place.Lines[k], Style.Foreground, Style.Background, px);
     }
   }
   Painter.restore();

@@ -80,10 +80,14 @@ std::vector<QRectF> ProfileLineStrips(const TSideProfile& Profile, const TWorldM
 // edge on clear of the piles, the cap, the footing or the column, each of its
 // texts on one line or, where that finds no room, broken after its "; ".
 // Where its band is too thin or too crowded for it, its font steps down, to
-// no less than a readable size; where even that does not fit, it stands in
-// the first free room below, beside the labels of the layers there, with a
-// leader to its layer; where no room is free of the foundation, it stands
-// over it in its band.
+// no less than a readable size; where even that does not fit, it is led, with
+// a leader from its layer, to the top of the first band below whose own label
+// stands under it: the labels of thin layers one after another in their
+// order, a label whose band holds it but not them as well led along with
+// them, so that no label stands in the band of a layer whose own label is
+// led away. A led label steps its font down where at its full size a label
+// below it would be left over the foundation; where no room is free of the
+// foundation, a label stands over it in its band.
 std::vector<TProfileTextPlace> PlaceProfileTexts(const TSideProfile& Profile, const TWorldMapping& Mapping,
                                                  const QFont& Font, const QPaintDevice* Device, double PixelScale);
 

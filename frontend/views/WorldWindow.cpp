@@ -43,4 +43,13 @@ void DrawFrame(QPainter& Painter, const TWorldMapping& Mapping, const TPaintStyl
   Painter.restore();
 }
 
+void DrawRimmedText(QPainter& Painter, const QPointF& At, const QString& Text, const QColor& Colour,
+                    const QColor& Rim, double PixelScale) {
+  static constexpr QPointF Offsets[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  Painter.setPen(QPen(Rim, 0));
+  for (const QPointF& d : Offsets) Painter.drawText(At + d * PixelScale, Text);
+  Painter.setPen(QPen(Colour, 0));
+  Painter.drawText(At, Text);
+}
+
 }  // namespace zavik

@@ -65,4 +65,10 @@ struct TPaintStyle {
 // The frame around a printed drawing, when the style asks for one.
 void DrawFrame(QPainter& Painter, const TWorldMapping& Mapping, const TPaintStyle& Style);
 
+// A text whose base line starts at At, in Colour, with a rim of Rim round
+// its letters PixelScale device pixels wide, so that it reads over whatever
+// it crosses (a pile, the cap, a layer); the painter's font is used.
+void DrawRimmedText(QPainter& Painter, const QPointF& At, const QString& Text, const QColor& Colour,
+                    const QColor& Rim, double PixelScale = 1);
+
 }  // namespace zavik

@@ -27,6 +27,7 @@ namespace {
 using testing::Example;
 using testing::MakePileProject;
 using testing::NewProject;
+using testing::SetRows;
 
 void ExpectWindow(const TWorldWindow& Got, const TWorldWindow& Want, double Tolerance = 1e-9) {
   EXPECT_NEAR(Got.XMin, Want.XMin, Tolerance);
@@ -434,11 +435,12 @@ INSTANTIATE_TEST_SUITE_P(Views, ProfileLabelTest, ::testing::Values(
   //         example                   plane              W     H    printed room
   TLabelCase{"half-space-transient",   TProfilePlane::XZ, 560,  385, false},
   TLabelCase{"half-space-transient",   TProfilePlane::XZ, 560,  385, true},
-  TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 560,  385, false, false},
-  TLabelCase{"pile-group-battered",    TProfilePlane::YZ, 560,  385, false, false},
+  TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 560,  385, false},
+  TLabelCase{"pile-group-battered",    TProfilePlane::YZ, 560,  385, false},
   TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 560,  385, true},
   TLabelCase{"pile-group-battered",    TProfilePlane::XZ, 1000, 700, false},
   TLabelCase{"pile-group",             TProfilePlane::XZ, 400,  200, false, false},
+  TLabelCase{"pile-group",             TProfilePlane::XZ, 505,  300, false},
   TLabelCase{"pile-group",             TProfilePlane::XZ, 1000, 700, false},
   TLabelCase{"half-space-random",      TProfilePlane::YZ, 560,  385, false},
   TLabelCase{"half-space-harmonic",    TProfilePlane::XZ, 560,  385, false},
@@ -488,6 +490,8 @@ TEST_P(ProfileLabelTest, LabelsCrossNoLineAndNoOtherLabel) {
     SCOPED_TRACE(profile.Texts[i].Text.toStdString());
     const QRectF& box = places[i].Box;
     EXPECT_GT(box.width(), 0);
+    // Whole in the drawing, not cut at its edge.
+    EXPECT_TRUE(area.contains(box)) << box.left() << ", " << box.top() << " " << box.width() << " x " << box.height();
     for (const QRectF& line : lines) EXPECT_FALSE(box.intersects(line)) << box.top() << " " << line.top();
     if (row.Room) {
       EXPECT_FALSE(foundation.intersects(box)) << "over the foundation at " << box.left() << ", " << box.top();
@@ -530,6 +534,47 @@ TEST(Profile, ThinLayersLabelIsLedToItFromTheRoomBelow) {
   EXPECT_GE(places[2].Box.top(), places[1].Box.bottom() + line / 2 - 1e-9);
   EXPECT_TRUE(places[2].Leader.isEmpty());
   EXPECT_LT(places[2].Box.left(), places[0].Box.left());
+}
+
+TEST(Profile, LabelsOfThinLayersAreLedTogetherBelowThem) {
+  // A 0.3 m and a 0.5 m side layer of the battered group's cap, the view
+  // maximised at 1280 x 1024 and at 1024 x 768 and at its opening size: the
+  // first layer's label fits in no band of its own, the second's in its band
+  // alone only. Both are led, in their order, to the room of the layer under
+  // the cap, whose own label stands under them: no label stands in the band
+  // of a layer whose own label is led away.
+  auto v = Example("pile-group-battered");
+  SetRows(v->T().pilecapsoil, {{0.3, 110, 16.5, 0.35}, {0.5, 130, 16.5, 0.35}});
+  const TSideProfile profile = BuildSideProfile(v->P(), TProfilePlane::XZ);
+  ASSERT_GE(profile.Texts.size(), 6u);
+  for (const QSizeF size : {QSizeF(1280, 900), QSizeF(1024, 640), QSizeF(560, 385)}) {
+    SCOPED_TRACE(std::to_string(int(size.width())));
+    const QRectF area(QPointF(0, 30), size);
+    const TWorldMapping m{profile.Base.Widened(area.width(), area.height(), TWorldWindow::AboutOrigin), area};
+    const std::vector<TProfileTextPlace> places = PlaceProfileTexts(profile, m, QFont(), nullptr, 1);
+    for (size_t i = 0; i < places.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) EXPECT_FALSE(places[i].Box.intersects(places[j].Box));
+      const TProfileText& t = profile.Texts[i];
+      if (t.Line > 0 || places[i].Leader.isEmpty()) continue;
+      for (size_t j = 0; j < places.size(); ++j) {
+        const TProfileText& other = profile.Texts[j];
+        if (j == i || other.Line > 0 || places[j].Leader.isEmpty()) continue;
+        const bool inOthersBand = places[i].Box.top() >= m.ToDevice(0, other.BandTop).y() &&
+                                  places[i].Box.top() < m.ToDevice(0, other.BandBottom).y();
+        EXPECT_FALSE(inOthersBand) << t.Text.toStdString() << " in the band of " << other.Text.toStdString();
+      }
+    }
+    // Side Cap 1 (texts 0 and 1) and Side Cap 2 (2 and 3) led, in their
+    // order, into the band of Layer 1 (4 and 5), whose label stands there.
+    EXPECT_FALSE(places[0].Leader.isEmpty());
+    EXPECT_FALSE(places[2].Leader.isEmpty());
+    EXPECT_TRUE(places[4].Leader.isEmpty());
+    EXPECT_GT(places[0].Box.top(), m.ToDevice(0, 0.8).y());
+    EXPECT_GE(places[2].Box.top(), places[1].Box.bottom());
+    EXPECT_LT(places[3].Box.bottom(), m.ToDevice(0, 4.8).y());
+    EXPECT_GT(places[4].Box.top(), m.ToDevice(0, 0.8).y());
+    EXPECT_LT(places[5].Box.bottom(), m.ToDevice(0, 4.8).y());
+  }
 }
 
 TEST(Profile, DrawsNothingThroughAnEmptyMapping) {

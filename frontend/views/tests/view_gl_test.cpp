@@ -185,6 +185,28 @@ TEST_F(GLViewTest, PileNumbersStandAtThePileHeads) {
   EXPECT_GT(red, 3);
 }
 
+TEST_F(GLViewTest, PileNumbersReadOverTheCap) {
+  // From above the group's numbers stand over the cap's dark grey: a rim of
+  // the background round their letters makes them read there, on the
+  // screen and on the page alike.
+  TViewOptions options;
+  options.ShowPileNumbers = true;
+  options.ShowAxes = false;
+  Open(options);
+  View->SetView(3);
+  const QImage frame = View->RenderImage();
+  const QPoint anchor = Pixel(QVector3D(1.5f, 1.5f, 0));
+  int red = 0, light = 0;
+  for (int y = anchor.y() - 13; y <= anchor.y() + 1; ++y)
+    for (int x = anchor.x() - 2; x <= anchor.x() + 10; ++x) {
+      const QColor c = frame.pixelColor(x, y);
+      red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+      light += c.lightness() > 220;
+    }
+  EXPECT_GT(red, 3);
+  EXPECT_GT(light, 3 * red / 2);
+}
+
 TEST_F(GLViewTest, ActivatingItsSubWindowReadsTheProjectAgain) {
   QMdiArea area;
   area.resize(800, 600);
