@@ -49,7 +49,6 @@ constexpr double LedLabelGap = 0.5;
 constexpr double FontStep = 0.125;
 constexpr double MinPointSize = 7;
 
-
 QString Number(double Value) { return FloatToStrGeneral(Value, 15); }
 
 QString LayerLabel(double Top, double Bottom, const QString& Name) {
@@ -339,6 +338,22 @@ std::optional<double> FreeLeft(double Left, double Right, double Top, double Bot
 // A rectangle as an outline that FreeLeft reads.
 QPolygonF RectOutline(const QRectF& R) { return QPolygonF{R.topLeft(), R.topRight(), R.bottomRight(), R.bottomLeft()}; }
 
+// What every placement of a profile's texts reads: the strips of its layer
+// lines, the foundation's outlines on the device, the lowest layer line and
+// the font's shares a label may step down to.
+struct TTextRoom {
+  TTextRoom(const TSideProfile& Profile, const TWorldMapping& Mapping, const QFont& Font, double PixelScale)
+      : Strips(ProfileLineStrips(Profile, Mapping, PixelScale)), Scales(FontScales(Font)),
+        LowestLine(Mapping.Area.top()) {
+    for (const TOutlineRecord& r : Profile.Outlines) Outlines.push_back(OnDevice(r, Mapping));
+    for (const QRectF& strip : Strips) LowestLine = std::max(LowestLine, strip.bottom());
+  }
+  std::vector<QRectF> Strips;
+  std::vector<double> Scales;
+  std::vector<QPolygonF> Outlines;
+  double LowestLine;
+};
+
 // The places of the texts of a profile, made label by label from the top
 // down, a label led below its band in its font's share Scales[LedStep]. Over
 // counts the labels left over the foundation, Led those led below their band
@@ -346,17 +361,13 @@ QPolygonF RectOutline(const QRectF& R) { return QPolygonF{R.topLeft(), R.topRigh
 class TTextPlacer {
 public:
   TTextPlacer(const TSideProfile& Profile, const TWorldMapping& Mapping, const QFont& Font, const QPaintDevice* Device,
-              double PixelScale, size_t LedStep)
+              double PixelScale, const TTextRoom& Room, size_t LedStep)
       : FProfile(Profile), FMapping(Mapping), FFont(Font), FDevice(Device), FPixelScale(PixelScale),
-        FArea(Mapping.Area), FStrips(ProfileLineStrips(Profile, Mapping, PixelScale)), FScales(FontScales(Font)),
+        FArea(Mapping.Area), FStrips(Room.Strips), FScales(Room.Scales),
         FLedScale(FScales[std::min(LedStep, FScales.size() - 1)]), FClear(TextClearance * PixelScale),
         FIndent(FArea.left() + TextIndent * PixelScale), FLedIndent(FArea.left() + LeaderIndent * PixelScale),
-        FPlaces(Profile.Texts.size()), FFree(FArea.top()) {
-    for (const TOutlineRecord& r : Profile.Outlines) FOutlines.push_back(OnDevice(r, Mapping));
-    FTaken = FOutlines;
-    FLowestLine = FArea.top();
-    for (const QRectF& strip : FStrips) FLowestLine = std::max(FLowestLine, strip.bottom());
-  }
+        FLowestLine(Room.LowestLine), FOutlines(Room.Outlines), FTaken(Room.Outlines), FPlaces(Profile.Texts.size()),
+        FFree(FArea.top()) {}
 
   std::vector<TProfileTextPlace> Place();
   // Labels left over the foundation, labels led below their bands, and of
@@ -439,11 +450,11 @@ private:
   const QPaintDevice* FDevice;
   double FPixelScale;
   QRectF FArea;
-  std::vector<QRectF> FStrips;
-  std::vector<double> FScales;
+  const std::vector<QRectF>& FStrips;
+  const std::vector<double>& FScales;
   double FLedScale;
-  double FClear, FIndent, FLedIndent, FLowestLine = 0;
-  std::vector<QPolygonF> FOutlines;
+  double FClear, FIndent, FLedIndent, FLowestLine;
+  const std::vector<QPolygonF>& FOutlines;
   std::vector<QPolygonF> FTaken;  // the foundation, the labels placed and their leaders
   std::vector<TProfileTextPlace> FPlaces;
   double FFree;  // below the labels placed so far
@@ -625,12 +636,12 @@ std::vector<TProfileTextPlace> PlaceProfileTexts(const TSideProfile& Profile, co
   // its full size one of them is left over the foundation, or a led label
   // finds no band whose own label stands with it, its font steps down, to
   // no less than a readable size, as long as that leaves fewer such.
-  TTextPlacer first(Profile, Mapping, Font, Device, PixelScale, 0);
+  const TTextRoom room(Profile, Mapping, Font, PixelScale);
+  TTextPlacer first(Profile, Mapping, Font, Device, PixelScale, room, 0);
   std::vector<TProfileTextPlace> best = first.Place();
   int faults = first.Over + first.Stray, led = first.Led;
-  const size_t steps = FontScales(Font).size();
-  for (size_t step = 1; faults > 0 && led > 0 && step < steps; ++step) {
-    TTextPlacer smaller(Profile, Mapping, Font, Device, PixelScale, step);
+  for (size_t step = 1; faults > 0 && led > 0 && step < room.Scales.size(); ++step) {
+    TTextPlacer smaller(Profile, Mapping, Font, Device, PixelScale, room, step);
     std::vector<TProfileTextPlace> places = smaller.Place();
     if (smaller.Over + smaller.Stray < faults) best = std::move(places), faults = smaller.Over + smaller.Stray;
     led = smaller.Led;
