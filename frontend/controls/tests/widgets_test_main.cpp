@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "controls/tests/ThreadsAtExit.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -11,6 +13,11 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  int result = 1;
+  {
+    QApplication app(argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  zavik::WaitForPooledThreadsToEnd();
+  return result;
 }

@@ -13,6 +13,8 @@ using TTestApplication = QCoreApplication;
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include "controls/tests/ThreadsAtExit.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
 #else
   QLocale::setDefault(QLocale::c());
 #endif
-  TTestApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  int result = 1;
+  {
+    TTestApplication app(argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  zavik::WaitForPooledThreadsToEnd();
+  return result;
 }

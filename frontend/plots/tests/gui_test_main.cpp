@@ -3,12 +3,19 @@
 // tests needs no application.
 #include <QGuiApplication>
 
+#include "controls/tests/ThreadsAtExit.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  int result = 1;
+  {
+    QGuiApplication app(argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  zavik::WaitForPooledThreadsToEnd();
+  return result;
 }

@@ -12,6 +12,8 @@ using TTestApplication = QGuiApplication;
 #endif
 #include <QLocale>
 
+#include "controls/tests/ThreadsAtExit.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -21,6 +23,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  TTestApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  int result = 1;
+  {
+    TTestApplication app(argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  zavik::WaitForPooledThreadsToEnd();
+  return result;
 }
