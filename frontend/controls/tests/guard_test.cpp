@@ -1,6 +1,7 @@
 // The program's guard: an exception that reaches the event loop is shown in
 // a message box with OK, and the program goes on.
 #include "MessageCatcher.h"
+#include "ThreadsAtExit.h"
 #include "controls/Exceptions.h"
 #include "controls/GuardedApplication.h"
 
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  zavik::TGuardedApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  int result = 1;
+  {
+    zavik::TGuardedApplication app(argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  zavik::WaitForPooledThreadsToEnd();
+  return result;
 }
