@@ -5,10 +5,13 @@
 // stopped waiting for it; the sanitizer build's leak check, run as the
 // process exits, then finds that data unowned when the thread is slow to
 // leave (a loaded machine), and fails a test that passed. The test mains
-// therefore return only once the pool's threads have left.
+// therefore run the tests through RunTestsInApplication, which returns only
+// once the pool's threads have left.
 
 #include <dirent.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
@@ -39,6 +42,19 @@ inline int PooledThreadsLeft() {
 inline void WaitForPooledThreadsToEnd() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (PooledThreadsLeft() > 0 && std::chrono::steady_clock::now() < deadline) usleep(1000);
+}
+
+// Runs every test with an application of the given class, and returns their
+// result once the application is gone and its pooled threads have left.
+template <class TApplication>
+int RunTestsInApplication(int& Argc, char** Argv) {
+  int result = 1;
+  {
+    TApplication app(Argc, Argv);
+    result = RUN_ALL_TESTS();
+  }
+  WaitForPooledThreadsToEnd();
+  return result;
 }
 
 }  // namespace zavik

@@ -29,11 +29,5 @@ int main(int argc, char** argv) {
 #else
   QLocale::setDefault(QLocale::c());
 #endif
-  int result = 1;
-  {
-    TTestApplication app(argc, argv);
-    result = RUN_ALL_TESTS();
-  }
-  zavik::WaitForPooledThreadsToEnd();
-  return result;
+  return zavik::RunTestsInApplication<TTestApplication>(argc, argv);
 }

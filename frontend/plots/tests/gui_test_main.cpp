@@ -11,11 +11,5 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int result = 1;
-  {
-    QGuiApplication app(argc, argv);
-    result = RUN_ALL_TESTS();
-  }
-  zavik::WaitForPooledThreadsToEnd();
-  return result;
+  return zavik::RunTestsInApplication<QGuiApplication>(argc, argv);
 }

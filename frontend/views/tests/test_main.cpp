@@ -23,11 +23,5 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  int result = 1;
-  {
-    TTestApplication app(argc, argv);
-    result = RUN_ALL_TESTS();
-  }
-  zavik::WaitForPooledThreadsToEnd();
-  return result;
+  return zavik::RunTestsInApplication<TTestApplication>(argc, argv);
 }
