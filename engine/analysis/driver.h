@@ -15,10 +15,6 @@ namespace zav::analysis {
 inline FoundationType foundation_type(const EngineState& s) { return s.input.foundation_type(); }
 inline LoadKind load_kind(const EngineState& s) { return s.input.load_kind(); }
 
-// Hz as the report prints them from a circular frequency, with the deck's pi
-// (common/constants.h), so that the hertz entered come back as entered.
-inline real hertz(real omega) { return omega * 0.5f / deck_pi; }
-
 // The lines of the first pass whose results were formed (analysis.cpp).
 int computed_lines(const EngineState& s);
 
