@@ -94,8 +94,12 @@ void harmonic_response(EngineState& s) {
   for (int L = 1; L <= w.LINES; ++L) {
     const LineResult& r = w.RESULTS(L);
     if (!r.computed) continue;
-    write_harmonic_row(s, w.FREQUENCIES(L), r.RESPONSE);
-    write_plot_response(s, w.FREQUENCIES(L), r.RESPONSE);
+    // Each row at the minimum plus L - 1 steps, as a reader of the table
+    // forms it; the running sum the line was computed at gathers a rounding
+    // at every step and, over a long run, differs in the last digit printed.
+    const real omega = s.load.FREQ_MIN + static_cast<real>(L - 1) * w.STEP;
+    write_harmonic_row(s, omega, r.RESPONSE);
+    write_plot_response(s, omega, r.RESPONSE);
   }
 }
 
