@@ -120,6 +120,10 @@ void write_transient_heading(EngineState& s);
 void write_transient_row(EngineState& s, real time, const Array1<real, 6>& displacements);
 void write_peak_factor_heading(EngineState& s);
 void write_peak_factor_row(EngineState& s, int dof, real peak_factor, real maximum);
+// Under the peak-factor table, one line for each degree of freedom (1 to 6)
+// whose observation period is shorter than one mean period of its response:
+// its maximum is the RMS response.
+void write_short_observation_warnings(EngineState& s, const std::array<bool, 6>& dof);
 // The response spectrum curve of degree of freedom 1 (translation x) or 5
 // (rotation about y), over the lines that were computed.
 void write_spectrum_curve(EngineState& s, int dof);
