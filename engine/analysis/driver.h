@@ -15,10 +15,6 @@ namespace zav::analysis {
 inline FoundationType foundation_type(const EngineState& s) { return s.input.foundation_type(); }
 inline LoadKind load_kind(const EngineState& s) { return s.input.load_kind(); }
 
-// Hz as the report prints them from a circular frequency, with the deck's pi
-// (common/constants.h), so that the hertz entered come back as entered.
-inline real hertz(real omega) { return omega * 0.5f / deck_pi; }
-
 // The lines of the first pass whose results were formed (analysis.cpp).
 int computed_lines(const EngineState& s);
 
@@ -124,6 +120,10 @@ void write_transient_heading(EngineState& s);
 void write_transient_row(EngineState& s, real time, const Array1<real, 6>& displacements);
 void write_peak_factor_heading(EngineState& s);
 void write_peak_factor_row(EngineState& s, int dof, real peak_factor, real maximum);
+// Under the peak-factor table, one line for each degree of freedom (1 to 6)
+// whose observation period is shorter than one mean period of its response:
+// its maximum is the RMS response.
+void write_short_observation_warnings(EngineState& s, const std::array<bool, 6>& dof);
 // The response spectrum curve of degree of freedom 1 (translation x) or 5
 // (rotation about y), over the lines that were computed.
 void write_spectrum_curve(EngineState& s, int dof);

@@ -1,5 +1,7 @@
 // The result tables of the report and the records of the plot data, in the
 // layouts engineers compare line by line with earlier runs.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -197,6 +199,18 @@ void write_peak_factor_heading(EngineState& s) {
 
 void write_peak_factor_row(EngineState& s, int dof, real peak_factor, real maximum) {
   write(s, s.run.OUTPUT_UNIT, "(17X,I2,12X,F4.1,9X,E14.4)", dof, peak_factor, maximum);
+}
+
+void write_short_observation_warnings(EngineState& s, const std::array<bool, 6>& dof) {
+  if (std::find(dof.begin(), dof.end(), true) == dof.end()) return;
+  write(s, s.run.OUTPUT_UNIT, "()");
+  for (std::size_t d = 0; d < dof.size(); ++d) {
+    if (!dof[d]) continue;
+    write(s, s.run.OUTPUT_UNIT,
+          "(1X,'*** WARNING - DEGREE OF FREEDOM ',I1,': THE OBSERVATION PERIOD IS SHORTER THAN ONE MEAN PERIOD ',"
+          "'OF THE RESPONSE; THE RMS RESPONSE IS GIVEN AS ITS MAXIMUM ***')",
+          static_cast<int>(d + 1));
+  }
 }
 
 void write_spectrum_curve(EngineState& s, int dof) {

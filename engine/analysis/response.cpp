@@ -1,6 +1,7 @@
 // The footing's response: at every frequency line the dynamic matrix solved
 // for the load, and after the loop the response tables of the load kind.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/driver.h"
@@ -94,8 +95,12 @@ void harmonic_response(EngineState& s) {
   for (int L = 1; L <= w.LINES; ++L) {
     const LineResult& r = w.RESULTS(L);
     if (!r.computed) continue;
-    write_harmonic_row(s, w.FREQUENCIES(L), r.RESPONSE);
-    write_plot_response(s, w.FREQUENCIES(L), r.RESPONSE);
+    // Each row at the minimum plus L - 1 steps, as a reader of the table
+    // forms it; the running sum the line was computed at gathers a rounding
+    // at every step and, over a long run, differs in the last digit printed.
+    const real omega = s.load.FREQ_MIN + static_cast<real>(L - 1) * w.STEP;
+    write_harmonic_row(s, omega, r.RESPONSE);
+    write_plot_response(s, omega, r.RESPONSE);
   }
 }
 
@@ -147,6 +152,7 @@ void random_response(EngineState& s) {
   const real h = w.STEP;
   results_page(s);
   write_peak_factor_heading(s);
+  std::array<bool, 6> short_observation{};
   for (int d = 1; d <= 6; ++d) {
     // Spectral moments of order 0 and 2 over the frequency lines.
     for (int L = 1; L <= N; ++L) w.SAMPLES(L) = w.RESULTS(L).RESPONSE(d);
@@ -158,26 +164,33 @@ void random_response(EngineState& s) {
     }
     SIMPSON(&w.SAMPLES(1), N, h, m2);
     // The mean frequency of the response and the expected largest peak over
-    // the duration (Davenport's peak factor of a Gaussian process); with
-    // fewer than one expected crossing in the duration,
-    // or no response, there is no peak factor.
-    // Moments beyond single precision give no mean frequency either.
+    // the duration (Davenport's peak factor of a Gaussian process). A
+    // degree of freedom without response has neither. Moments beyond single
+    // precision give no mean frequency either.
     real peak_factor = 0.0f;
-    if (m0 > 0.0f && m2 > 0.0f && std::isfinite(m0) && std::isfinite(m2)) {
-      const real fm = std::sqrt(m2 / m0) / two_pi;
+    if (m0 > 0.0f && std::isfinite(m0) && std::isfinite(m2)) {
+      const real fm = m2 > 0.0f ? std::sqrt(m2 / m0) / two_pi : 0.0f;
       const real crossings = s.load.DURATION * fm;
-      if (std::isfinite(fm) && fm != 0.0f && crossings > 1.0f) {
+      if (std::isfinite(fm) && crossings > 1.0f) {
         // A duration so long that the crossings pass single precision still
         // has their logarithm.
         const real ln_crossings =
             std::isfinite(crossings) ? std::log(crossings) : std::log(s.load.DURATION) + std::log(fm);
         const real root = std::sqrt(2.0f * ln_crossings);
         peak_factor = root + euler_gamma_four_places / root;
+      } else if (std::isfinite(fm)) {
+        // An observation shorter than one mean period of the response:
+        // Davenport's formula has no value there (it grows without bound as
+        // the period falls to one mean period). The response is given by
+        // its RMS value, a peak factor of 1, with a warning under the table.
+        peak_factor = 1.0f;
+        short_observation[static_cast<std::size_t>(d - 1)] = true;
       }
     }
     const real maximum = peak_factor != 0.0f ? std::sqrt(m0) * peak_factor : 0.0f;
     write_peak_factor_row(s, d, peak_factor, maximum);
   }
+  write_short_observation_warnings(s, short_observation);
   write_spectrum_curve(s, 1);
   write_spectrum_curve(s, 5);
 }

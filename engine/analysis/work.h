@@ -56,9 +56,11 @@ struct AnalysisWork {
   Cmat6 K, A, B;
   Real6 T;
   // The frequency list, formed once before the loop: the circular frequency
-  // of every line, which both passes compute at and every table and record
-  // of the line prints. Harmonic and random lines run from the minimum by
-  // the step, each the last plus the step, 0.0001 where it lies at or below 0.
+  // of every line, which both passes compute at and the constants tables,
+  // the impedance records and the random spectrum curves print (the harmonic
+  // response table prints each row at the minimum plus L - 1 steps).
+  // Harmonic and random lines run from the minimum by the step, each the
+  // last plus the step, 0.0001 where it lies at or below 0.
   Array1<real, MAX_LINES> FREQUENCIES;
   Array1<LineResult, MAX_LINES> RESULTS;
   // Response solve: right-hand sides (the identity for a random load), the

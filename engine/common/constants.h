@@ -20,10 +20,17 @@ inline constexpr real half_pi = pi / 2.0f;
 // stratum footing's frequency in hertz take it.
 inline constexpr real pi_six_figures = 3.14159f;
 
-// The pi of the deck's frequencies: the front end writes a harmonic frequency
-// as hertz times 6.28, so hertz are printed as omega 0.5 / 3.14, which gives
-// back the hertz that were entered to the digit, where the true pi would not.
+// The pi of the deck's frequencies: the front end writes a frequency entered
+// in hertz as hertz times 6.28, so hertz are printed as omega 0.5 / 3.14,
+// which gives back the hertz that were entered to the digit, where the true
+// pi would not.
 inline constexpr real deck_pi = 3.14f;
+
+// Hertz from a circular frequency, as every echo and table prints them:
+// omega halved, then divided by the deck's pi. Two roundings, as the formula
+// reads; one rounded factor 0.5 / 3.14 would move some frequencies by a unit
+// of the last digit printed (100.25 Hz entered to 1.002E+02).
+inline constexpr real hertz(real omega) { return omega * 0.5f / deck_pi; }
 
 // Euler's constant, the nearest float 0.57721567.
 inline constexpr real euler_gamma = std::numbers::egamma_v<real>;

@@ -260,8 +260,8 @@ struct Load {
   // tables: harmonic and random NEAREST_INT((max - min) / step + 1) with a step of
   // 0 taken as 1; transient n / 2 + 1.
   int LINES = 0;
-  // Frequency lines of a harmonic or random load: maximum, minimum, step. Harmonic
-  // frequencies are circular (rad/s, the deck gives Hz times 6.28).
+  // Frequency lines of a harmonic or random load: maximum, minimum, step. The
+  // frequencies are circular (rad/s: the deck gives the hertz entered times 6.28).
   real FREQ_MAX = 0.0f, FREQ_MIN = 0.0f, FREQ_STEP = 0.0f;
   // Harmonic: amplitudes F1..F6 and lever arms as entered, the option and the
   // reference point p, q, r (option 1: the arms are measured from it).

@@ -161,8 +161,7 @@ bool read_harmonic(EngineState& s) {
   if (!finite) return false;
   if (!echo(s)) return true;
   // Circular frequencies are shown in Hz.
-  const real hz = 0.5f / deck_pi;
-  const real fmax = ld.FREQ_MAX * hz, fmin = ld.FREQ_MIN * hz, fstep = ld.FREQ_STEP * hz;
+  const real fmax = hertz(ld.FREQ_MAX), fmin = hertz(ld.FREQ_MIN), fstep = hertz(ld.FREQ_STEP);
   const auto& lab = s.report.LABELS;
   if (s.switches.HARMONIC_FORM == HarmonicForm::non_quadratic) {
     write(s, out(s),
@@ -295,8 +294,8 @@ bool read_random(EngineState& s) {
   ld.LINES = frequency_lines(ld.FREQ_MAX, ld.FREQ_MIN, ld.FREQ_STEP);
   if (!lines_fit(s, ld.LINES, MAX_RANDOM_LINES)) return false;
   ld.SPECTRA = {};
-  // The random frequencies are shown as the deck gives them, over 62.8.
-  const real shown = 0.5f / 31.4f;
+  // The deck holds the random frequencies in rad/s, as the analysis takes
+  // them; they are shown in Hz, as they were entered.
   if (echo(s)) {
     write(s, out(s),
           "(/,/,1X,'RANDOM LOAD',/,1X,11('*'),/,/,"
@@ -304,7 +303,7 @@ bool read_random(EngineState& s) {
           "1X,'MINIMUM FREQUENCY (Hz) .........',F7.3,/,"
           "1X,'NUMBER OF POINTS  ..............',I4,/,"
           "1X,'NUMBER OF SPECTRA  .............',I4)",
-          max * shown, min * shown, points, spectra);
+          hertz(max), hertz(min), points, spectra);
   }
   constexpr std::string_view location_message =
       "(/,1X,'ERROR - LOCATION OF SPECTRA ( ',I3,' ) CANNOT BE ',/,9X,'LESS THAN 1 OR EXCEED A VALUE OF 6')";

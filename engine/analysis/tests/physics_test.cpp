@@ -5,6 +5,8 @@
 // harmonic, transient and random paths at the same frequency.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -503,6 +505,82 @@ TEST_F(RandomPath, SpectraAreTheHarmonicAmplitudesSquaredTimesTheLoadSpectrum) {
   // Nothing moves in the degrees of freedom the force does not reach.
   for (int dof : {1, 2, 3, 5}) EXPECT_EQ(peaks[dof].second, 0.0) << "degree of freedom " << dof + 1;
 }
+
+struct ObservationRow {
+  const char* name;
+  double crossings;  // the observation period times the mean frequency of the response in x
+};
+
+std::ostream& operator<<(std::ostream& os, const ObservationRow& r) { return os << r.name; }
+
+class RandomObservation : public DeckRun, public ::testing::WithParamInterface<ObservationRow> {};
+
+// The spectrum, the footing and the load of a random run whose response
+// spectra give the moments; the observation period is chosen against the
+// mean frequency of the response. An observation period shorter than one
+// mean period of a response has no peak factor: the maximum is its RMS
+// response, sqrt(m0), with a warning under the table; a longer one has
+// Davenport's. A degree of freedom without response stays at 0, unwarned.
+TEST_P(RandomObservation, ShorterThanAMeanPeriodGivesTheRmsResponse) {
+  Footing f = embedded(false);
+  f.matrix = false;
+  const int points = 21;
+  const double min = 6.28, max = 131.88;
+  const double step = (max - min) / (points - 1);
+  std::vector<double> S;
+  for (int k = 0; k < points; ++k) S.push_back(2.0 / (1 + k * k / 50.0));
+  ASSERT_EQ(run(footing_deck(f, random_load(max, min, 1, 1, S))), 0);
+  std::array<double, 6> m0{}, fm{};
+  for (auto [dof, heading] : {std::pair{0, "TRANSLATION"}, std::pair{4, "ROTATION"}}) {
+    const auto curve = spectrum_curve(report, heading);
+    ASSERT_EQ(curve.size(), std::size_t(points));
+    std::vector<double> y0, y2;
+    for (int L = 0; L < points; ++L) {
+      const double w = min + L * step;
+      y0.push_back(curve[L].second);
+      y2.push_back(w * w * curve[L].second);
+    }
+    m0[dof] = simpson(y0, step);
+    fm[dof] = std::sqrt(simpson(y2, step) / m0[dof]) / (2 * pi);
+  }
+  const double T = GetParam().crossings / fm[0];
+  ASSERT_EQ(run(footing_deck(f, random_load(max, min, T, 1, S))), 0);
+  const auto peaks = peak_factors(report);
+  ASSERT_EQ(peaks.size(), 6u);
+  for (int dof = 0; dof < 6; ++dof) {
+    SCOPED_TRACE("degree of freedom " + std::to_string(dof + 1));
+    const std::string warning = " *** WARNING - DEGREE OF FREEDOM " + std::to_string(dof + 1) +
+                                ": THE OBSERVATION PERIOD IS SHORTER THAN ONE MEAN PERIOD OF THE RESPONSE;"
+                                " THE RMS RESPONSE IS GIVEN AS ITS MAXIMUM ***";
+    const bool warned = std::find(report.begin(), report.end(), warning) != report.end();
+    if (m0[dof] == 0) {
+      EXPECT_EQ(peaks[dof], std::make_pair(0.0, 0.0));
+      EXPECT_FALSE(warned);
+      continue;
+    }
+    const double crossings = T * fm[dof];
+    ASSERT_GT(std::fabs(crossings - 1), 0.005) << "too near the bound to tell";
+    if (crossings < 1) {
+      EXPECT_EQ(peaks[dof].first, 1.0);
+      EXPECT_TRUE(Near(peaks[dof].second, std::sqrt(m0[dof]), 2e-3));
+    } else {
+      const double s = std::sqrt(2 * std::log(crossings));
+      const double g = s + 0.5772 / s;
+      EXPECT_NEAR(peaks[dof].first, g, 0.051);
+      EXPECT_TRUE(Near(peaks[dof].second, std::sqrt(m0[dof]) * g, 2e-3));
+    }
+    EXPECT_EQ(warned, crossings < 1);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Periods, RandomObservation, ::testing::Values(
+  ObservationRow{"TenthOfAMeanPeriod",    0.1},
+  ObservationRow{"JustShort",             0.99},
+  ObservationRow{"JustLong",              1.01},
+  ObservationRow{"TenMeanPeriods",       10}
+), [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace zav::testing

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "analysis/tests/analysis_deck.h"
 
@@ -260,6 +261,35 @@ INSTANTIATE_TEST_SUITE_P(Runs, PlotRecords, ::testing::Values(
   RecordRow{"RandomFivePointsWithMatrix", true,  random_load(31.4, 6.28, 60, 1, {1, 2, 3, 2, 1}), 11, " 5", 5}
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// The value of a fixed-point field of two decimals, in hundredths: the
+// exact value of a single-precision number rounded half away from zero, as
+// the field prints it.
+long long hundredths(float v) { return std::llround(static_cast<double>(v) * 100.0); }
+
+// A long run: every row of the response table and every response record
+// stands at the minimum plus L - 1 steps as single precision gives it, in
+// rad/s and, halved and divided by 3.14, in Hz. A running sum of the steps
+// would differ from it in the last digit in about half of the rows.
+TEST_F(DeckRun, EveryRowOfALongRunStandsAtTheMinimumPlusItsSteps) {
+  Footing f = raised();
+  f.matrix = false;
+  ASSERT_EQ(run(footing_deck(f, harmonic_load(3140, 6.28, 6.28, vertical))), 0);
+  const auto rows = harmonic_rows(report);
+  const auto records = plot_records("job.kqp");
+  ASSERT_EQ(rows.size(), 500u);
+  ASSERT_EQ(records.size(), 1u + 500);
+  for (int L = 1; L <= 500; ++L) {
+    SCOPED_TRACE("line " + std::to_string(L));
+    const float omega = 6.28f + static_cast<float>(L - 1) * 6.28f;
+    const auto& row = rows[static_cast<std::size_t>(L - 1)];
+    EXPECT_EQ(std::llround(row.omega * 100), hundredths(omega));
+    EXPECT_EQ(std::llround(row.hz * 100), hundredths(omega * 0.5f / 3.14f));
+    EXPECT_EQ(std::llround(records[static_cast<std::size_t>(L)][0] * 100), hundredths(omega));
+    // Within a unit of single precision of the decimal frequency.
+    EXPECT_NEAR(row.omega, 6.28 * L, 0.005 + 3e-4);
+  }
+}
 
 // Lines at or below 0 rad/s are computed at 0.0001 rad/s and printed with
 // their own frequency in the response table.

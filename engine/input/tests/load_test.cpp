@@ -50,10 +50,11 @@ Lines transient(int points, const Lines& loads_and_samples, int loads) {
          loads_and_samples;
 }
 
+// A random load entered from 1 to 20 Hz: the deck holds rad/s.
 Lines random_load(int points, const Lines& spectra, int count) {
   return Lines{"RANDOM ",
                "CONSTANTS ",
-               "62.8 ",
+               "125.6 ",
                "6.28 ",
                std::to_string(points) + " ",
                "10 ",
@@ -203,8 +204,8 @@ TEST_F(DeckRun, RandomSpectraAreEchoedAndKeptByTheirLocationCodes) {
                                        " RANDOM LOAD",
                                        stars(11),
                                        "",
-                                       " MAXIMUM FREQUENCY (Hz)  ........  1.000",
-                                       " MINIMUM FREQUENCY (Hz) .........  0.100",
+                                       " MAXIMUM FREQUENCY (Hz)  ........ 20.000",
+                                       " MINIMUM FREQUENCY (Hz) .........  1.000",
                                        " NUMBER OF POINTS  ..............   4",
                                        " NUMBER OF SPECTRA  .............   2",
                                        "",
@@ -223,13 +224,51 @@ TEST_F(DeckRun, RandomSpectraAreEchoedAndKeptByTheirLocationCodes) {
                                        "   0.400E+00"}));
   const auto& ld = s->load;
   EXPECT_EQ(s->input.load_kind(), LoadKind::RANDOM);
-  EXPECT_FLOAT_EQ(ld.FREQ_STEP, (62.8f - 6.28f) / 3.0f);
+  EXPECT_FLOAT_EQ(ld.FREQ_MAX, 125.6f);  // rad/s, as the analysis takes them
+  EXPECT_FLOAT_EQ(ld.FREQ_MIN, 6.28f);
+  EXPECT_FLOAT_EQ(ld.FREQ_STEP, (125.6f - 6.28f) / 3.0f);
   EXPECT_EQ(ld.LINES, 4);
   EXPECT_FLOAT_EQ(ld.DURATION, 10.0f);
   EXPECT_FLOAT_EQ(ld.SPECTRA(4)(1, 1), 4.0f);
   EXPECT_FLOAT_EQ(ld.SPECTRA(2)(5, 1), 0.2f);
   EXPECT_EQ(ld.SPECTRA(2)(1, 5), 0.0f);
 }
+
+struct HertzRow {
+  const char* name;
+  Lines load;     // frequencies entered in Hz, written to the deck times 6.28
+  Lines echo;     // the frequency lines of the echo
+};
+
+std::ostream& operator<<(std::ostream& os, const HertzRow& r) { return os << r.name; }
+
+class HertzEcho : public DeckRun, public ::testing::WithParamInterface<HertzRow> {};
+
+// The echo gives back the hertz that were entered, each rounded at its last
+// digit printed: the deck's rad/s halved and divided by 3.14.
+TEST_P(HertzEcho, GivesBackTheHertzEntered) {
+  EXPECT_EQ(run(load(GetParam().load)), 0);
+  EXPECT_TRUE(HasBlock(report, GetParam().echo));
+}
+
+const Lines unit_spectrum = {"3 3", "1 ", "1 "};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Loads, HertzEcho, ::testing::Values(
+  // 100.25, 100.05 and 0.1 Hz entered.
+  HertzRow{"Harmonic",        harmonic({"629.57 628.314 0.628 ", "0 0 1 ", "0 0 0 ", "0 0 0 0 "}),
+           {" MAXIMUM FREQUENCY .............. 1.003E+02 Hz",
+            " MINIMUM FREQUENCY .............. 1.001E+02 Hz",
+            " STEP FREQUENCY ................. 1.000E-01 Hz"}},
+  HertzRow{"RandomOneToTwenty", Lines{"RANDOM ", "CONSTANTS ", "125.6 ", "6.28 ", "2 ", "10 ", "1 "} + unit_spectrum,
+           {" MAXIMUM FREQUENCY (Hz)  ........ 20.000",
+            " MINIMUM FREQUENCY (Hz) .........  1.000"}},
+  HertzRow{"RandomHundredAndAQuarter", Lines{"RANDOM ", "CONSTANTS ", "629.57 ", "0.628 ", "2 ", "10 ", "1 "} +
+                                       unit_spectrum,
+           {" MAXIMUM FREQUENCY (Hz)  ........100.250",
+            " MINIMUM FREQUENCY (Hz) .........  0.100"}}
+), row_name);
+// clang-format on
 
 Lines harmonic_range(const std::string& frequencies) {
   return load(harmonic({frequencies, "0 0 1 ", "0 0 0 ", "0 0 0 0 "}), false);
