@@ -197,7 +197,10 @@ inline constexpr auto MultisoilDeckLayout = [] {
 }();
 ZAV_CHECK_DECK_LAYOUT(TMultisoilColumn, MultisoilDeckLayout)
 
-// The layers of a multilayer foundation, from the top down.
+// The layers of a multilayer foundation, from the top down. The torsional
+// coefficient is the section's torsional constant, a length to the fourth
+// as a pile element's polar moment of inertia is: the analysis takes the
+// column's torsional rigidity as the shear modulus times it.
 #define ZAV_MULTIELEMENT_COLUMNS(COLUMN) \
   COLUMN(Length,               R"~(2, ("Layer Depth"), True, False, False, "FLOATCOLUMN2", "L2", 0.0)~") \
   COLUMN(RadiusX,              R"~(2, ("Radius of Foundation", "(X), "), True, False, False, "FLOATCOLUMN2", "L2", 0.0)~") \
@@ -205,7 +208,7 @@ ZAV_CHECK_DECK_LAYOUT(TMultisoilColumn, MultisoilDeckLayout)
   COLUMN(Area,                 R"~(2, ("Cross-Section", "Area"), True, False, False, "FLOATCOLUMN2", "L2^2", 0.0)~") \
   COLUMN(InertiaX,             R"~(2, ("Moment of Inertia", "(X), "), True, False, False, "FLOATCOLUMN2", "L2^4", 0.0)~") \
   COLUMN(InertiaY,             R"~(2, ("Moment of Inertia", "(Y),"), True, False, False, "FLOATCOLUMN2", "L2^4", 0.0)~") \
-  COLUMN(TorsionalCoefficient, R"~(2, ("Torsional", "Coefficient"), True, False, False, "FLOATCOLUMN2", "", 0.0)~")
+  COLUMN(TorsionalCoefficient, R"~(2, ("Torsional", "Coefficient"), True, False, False, "FLOATCOLUMN2", "L2^4", 0.0)~")
 ZAV_DEFINE_COLUMNS(TMultiElementColumn, ZAV_MULTIELEMENT_COLUMNS)
 inline constexpr auto MultiElementDeckLayout = [] {
   using enum TMultiElementColumn;
