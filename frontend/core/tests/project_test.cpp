@@ -131,6 +131,7 @@ constexpr long double lb = 224.8089237L, ft = 3.280839895L, slug = 68.364249L;
 struct ValueUnitRow {
   const char* Name;
   TGridTable* TProjectTables::*Loads;
+  TColumnIndex Values;  // the column of the values' table
   int Direction;
   const char* SI;       // the caption of the values' column
   const char* English;
@@ -148,29 +149,30 @@ TEST_P(ValueUnitTest, FollowsTheDirectionOfTheRow) {
   TGridTable* values = LoadValues(loads, 0);
   ASSERT_NE(values, nullptr);
   values->SetRowCount(2);
-  values->Cells(0, 1)->SetFloat(70.7L);
+  TData* value = CellOf(values, row.Values, 1);
+  value->SetFloat(70.7L);
   CellOf(loads, TTLoadtypeColumn::Direction, 0)->SetInteger(row.Direction);
   ASSERT_EQ(LoadValues(loads, 0), values);
-  const TColumn* column = values->Columns(0);
+  const TColumn* column = value->Column();
   EXPECT_EQ(column->GetHeader(column->HeaderCount() - 1), QString::fromUtf8(row.SI));
-  EXPECT_EQ(values->Cells(0, 1)->AsFloat(), 70.7L);
+  EXPECT_EQ(value->AsFloat(), 70.7L);
   p.ConvertUnits(TUnits::English);
   EXPECT_EQ(column->GetHeader(column->HeaderCount() - 1), QString::fromUtf8(row.English));
-  EXPECT_NEAR(values->Cells(0, 1)->AsFloat() / (70.7L * row.ToEnglish), 1, 1e-15);
+  EXPECT_NEAR(value->AsFloat() / (70.7L * row.ToEnglish), 1, 1e-15);
   p.ConvertUnits(TUnits::SI);
-  EXPECT_NEAR(values->Cells(0, 1)->AsFloat() / 70.7L, 1, 1e-15);
+  EXPECT_NEAR(value->AsFloat() / 70.7L, 1, 1e-15);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Directions, ValueUnitTest, ::testing::Values(
-  ValueUnitRow{"TransientForceZ",  &TProjectTables::TLoadtype, 3, "Load Amplitude (kN)  ", "Load Amplitude (lbs)  ",
-               lb},
-  ValueUnitRow{"TransientMomentY", &TProjectTables::TLoadtype, 5, "Load Amplitude (kN-m)  ",
-               "Load Amplitude (lbs-ft)  ", lb * ft},
-  ValueUnitRow{"SpectrumForceX",   &TProjectTables::Trandom,   1, "Spectrum Data (kN^2-sec/rad)  ",
-               "Spectrum Data (lbs^2-sec/rad)  ", lb * lb},
-  ValueUnitRow{"SpectrumMomentY",  &TProjectTables::Trandom,   5, "Spectrum Data (kN^2-m^2-sec/rad)  ",
-               "Spectrum Data (lbs^2-ft^2-sec/rad)  ", lb * lb * ft * ft}),
+  ValueUnitRow{"TransientForceZ",  &TProjectTables::TLoadtype, TDtransientColumn::Amplitude, 3,
+               "Load Amplitude (kN)  ",              "Load Amplitude (lbs)  ",               lb},
+  ValueUnitRow{"TransientMomentY", &TProjectTables::TLoadtype, TDtransientColumn::Amplitude, 5,
+               "Load Amplitude (kN-m)  ",            "Load Amplitude (lbs-ft)  ",            lb * ft},
+  ValueUnitRow{"SpectrumForceX",   &TProjectTables::Trandom,   TTspectrumColumn::Value,     1,
+               "Spectrum Data (kN^2-sec/rad)  ",     "Spectrum Data (lbs^2-sec/rad)  ",      lb * lb},
+  ValueUnitRow{"SpectrumMomentY",  &TProjectTables::Trandom,   TTspectrumColumn::Value,     5,
+               "Spectrum Data (kN^2-m^2-sec/rad)  ", "Spectrum Data (lbs^2-ft^2-sec/rad)  ", lb * lb * ft * ft}),
   [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
