@@ -61,7 +61,6 @@ TfrmTipsoil::TfrmTipsoil(TProjectAccessor Project, QWidget* Parent)
 
 std::array<TDataEdit*, 7> TPileConstantsForm::AddPileConstants(QGridLayout* Grid, int Row,
                                                                 const QString& ShearCaption,
-                                                                const QString& ShearTemplate,
                                                                 const QString& ShearNote) {
   std::array<TDataEdit*, 7> boxes;
   boxes[0] = AddBox(Grid, Row, QStringLiteral("Unit weight of pile"), QStringLiteral("F/L2^3"), NoLimits,
@@ -73,7 +72,7 @@ std::array<TDataEdit*, 7> TPileConstantsForm::AddPileConstants(QGridLayout* Grid
                     &P::PileModulus);
   boxes[4] = AddBox(Grid, Row + 4, QStringLiteral("Total length of pile"), QStringLiteral("L2"), Limits32,
                     &P::PileLength);
-  boxes[5] = AddBox(Grid, Row + 5, ShearCaption, ShearTemplate, Limits32, &P::ShearCoefficient);
+  boxes[5] = AddBox(Grid, Row + 5, ShearCaption, QString(), Limits32, &P::ShearCoefficient);
   int row = Row + 6;
   if (!ShearNote.isEmpty()) Grid->addWidget(new QLabel(ShearNote, this), row++, 0, 1, 2);
   boxes[6] = AddBox(Grid, row, QStringLiteral("Static load on foundation"), QStringLiteral("F"), StaticLoadLimits,
@@ -91,8 +90,7 @@ TfrmMultimat::TfrmMultimat(TProjectAccessor Project, QWidget* Parent)
                      L2, NoLimits, &P::Yc);
   DataEdit3 = AddBox(grid, 2, QStringLiteral("Height of center of gravity of foundation from the base (Zc)"), L2,
                      NoLimits, &P::Zc);
-  const auto pile = AddPileConstants(grid, 3, QStringLiteral("Cross-sectional coefficient of rigidity"),
-                                     QStringLiteral("F/L2"), QString());
+  const auto pile = AddPileConstants(grid, 3, QStringLiteral("Cross-sectional coefficient of rigidity"), QString());
   DataEdit4 = pile[0], DataEdit5 = pile[1], DataEdit6 = pile[2], DataEdit7 = pile[3];
   DataEdit8 = pile[4], DataEdit9 = pile[5], DataEdit10 = pile[6];
   grid->setSizeConstraint(QLayout::SetFixedSize);

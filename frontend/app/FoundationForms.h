@@ -16,11 +16,12 @@ class TPileConstantsForm : public TInputForm {
 protected:
   using TInputForm::TInputForm;
   // From Row of Grid on: unit weight, Poisson's ratio, material damping,
-  // elastic modulus, total length, the cross-sectional coefficient (its
-  // caption and template as the window names it, with a note below it when
-  // one is given) and the static load.
+  // elastic modulus, total length, the cross-sectional coefficient of
+  // rigidity (its caption as the window names it, with a note below it when
+  // one is given; a pure number, which the analysis divides by the shear
+  // rigidity of the section) and the static load.
   std::array<TDataEdit*, 7> AddPileConstants(QGridLayout* Grid, int Row, const QString& ShearCaption,
-                                             const QString& ShearTemplate, const QString& ShearNote);
+                                             const QString& ShearNote);
 };
 
 class TfrmFoundations : public TInputForm {

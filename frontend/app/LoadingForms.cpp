@@ -16,6 +16,11 @@ namespace zavik {
 
 using P = TProgramData;
 
+namespace {
+// Times are in seconds in either unit system, as the analysis takes them.
+const QString Seconds = QStringLiteral("F5");
+}  // namespace
+
 THarmonicForm::THarmonicForm(TProjectAccessor Project, bool Quadratic, QWidget* Parent)
     : TInputForm(std::move(Project),
                  Quadratic ? QStringLiteral("Harmonic Loading Data, Quadratic")
@@ -136,7 +141,7 @@ Tfrmtransient::Tfrmtransient(TProjectAccessor Project, QWidget* Parent)
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
   DataEdit1 = AddBox(grid, 0, QStringLiteral("Number of points "), QString(), WholeNumbers32, &P::NumberOfPoints);
-  DataEdit2 = AddBox(grid, 1, QStringLiteral("Time interval between points"), QString(), NoLimits, &P::TimeInterval);
+  DataEdit2 = AddBox(grid, 1, QStringLiteral("Time interval between points"), Seconds, NoLimits, &P::TimeInterval);
   DataEdit3 = AddBox(grid, 2, QStringLiteral("Number of load type to be input"), QString(), WholeNumbers32,
                      &P::NumberOfLoadTypes);
   ShowRowCount(DataEdit3, &TProjectTables::TLoadtype);
@@ -162,7 +167,7 @@ Tfrmrandom::Tfrmrandom(TProjectAccessor Project, QWidget* Parent)
   DataEdit2 = AddBox(grid, 1, QStringLiteral("Minimum frequency"), hz, NoLimits, &P::RandomMinFrequency);
   DataEdit3 = AddBox(grid, 2, QStringLiteral("Number of points to be read"), QString(),
                      {-kNoLimit, 2147483647.0L, true}, &P::NumberOfPoints);
-  DataEdit4 = AddBox(grid, 3, QStringLiteral("Observation period"), QString(), NoLimits, &P::ObservationPeriod);
+  DataEdit4 = AddBox(grid, 3, QStringLiteral("Observation period"), Seconds, NoLimits, &P::ObservationPeriod);
   DataEdit5 = AddBox(grid, 4, QStringLiteral("Number of spectrum"), QString(), {1, 2147483647.0L, true},
                      &P::NumberOfLoadTypes);
   ShowRowCount(DataEdit5, &TProjectTables::Trandom);

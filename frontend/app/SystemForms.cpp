@@ -150,7 +150,7 @@ TfrmCPileProperties::TfrmCPileProperties(TProjectAccessor Project, QWidget* Pare
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
   const auto pile = AddPileConstants(
-      grid, 0, QStringLiteral("Cross-sectional coefficient of rigidity for the effect of shear"), QString(),
+      grid, 0, QStringLiteral("Cross-sectional coefficient of rigidity for the effect of shear"),
       QStringLiteral("(use 1.334 for solid circular sections; use 1.52 for rectangular sections)"));
   DataEdit4 = pile[0], DataEdit5 = pile[1], DataEdit6 = pile[2], DataEdit7 = pile[3];
   DataEdit8 = pile[4], DataEdit9 = pile[5], DataEdit10 = pile[6];

@@ -342,7 +342,25 @@ void TTableColumn::CreateRowObject(int Row) {
     if (OnSetRow) OnSetRow(object, Row);
   }
   FRowObjects.SetItem(Row, object);
+  FitUnits(Row);
   DoChange(Row);  // the row's button caption
+}
+
+void TTableColumn::ItemChanged(int Row) {
+  const TGridTable* nested = GetTable(Row);
+  if (!nested || nested->CopiedFrom() != Templates.Tables(EnumValueOf(Row) - 1)) {
+    CreateRowObject(Row);
+    return;
+  }
+  FitUnits(Row);
+}
+
+void TTableColumn::FitUnits(int Row) {
+  TGridTable* nested = GetTable(Row);
+  const int item = EnumValueOf(Row);
+  if (!nested || item < 1 || item > ItemUnits.size()) return;
+  for (int c = 0; c < nested->ColumnCount(); ++c)
+    if (dynamic_cast<const TFloatColumn*>(nested->Columns(c))) nested->SetUnitTemplate(c, ItemUnits[item - 1]);
 }
 
 QString TTableColumn::ButtonCaption(int Row) const {
@@ -456,6 +474,7 @@ std::unique_ptr<TColumn> TTableColumn::Clone(TGridTable* NewTable) const {
   auto c = std::make_unique<TTableColumn>(NewTable);
   CopyBaseTo(*c);
   for (int i = 0; i < Templates.Count(); ++i) c->Templates.Insert(i, Templates.Entry(i));
+  c->ItemUnits = ItemUnits;
   return c;
 }
 

@@ -124,8 +124,16 @@ public:
 
   // One entry per item of column 0 (or a single entry).
   TGridTableList Templates;
+  // The unit template of the number columns of each row's nested table, per
+  // item of column 0 (item k at k - 1): the item says what the row's values
+  // are, a force or a moment. An item without one leaves the template's.
+  QStringList ItemUnits;
 
   void CreateRowObject(int Row);
+  // The row's item in column 0 changed: its object follows the item. A row
+  // whose new item has the template its table was made from keeps the table
+  // and its values as they were typed; only their unit follows the item.
+  void ItemChanged(int Row);
   QString ButtonCaption(int Row) const;
   // The row's button was clicked: a nested table opens, modally when the
   // owning table's window is modal; another row object fires OnButtonClick.
@@ -147,6 +155,8 @@ public:
 
 private:
   int EnumValueOf(int Row) const;
+  // The row's nested table takes the unit of the row's item.
+  void FitUnits(int Row);
   TObjectList<QObject> FRowObjects;
 };
 

@@ -399,6 +399,14 @@ void TGridTable::SetUnits(int Value) {
   NotifyTableChanged();
 }
 
+void TGridTable::SetUnitTemplate(int ACol, const QString& Template) {
+  auto* column = dynamic_cast<TFloatColumn*>(Columns(ACol));
+  RaiseIfFmt(!column, "Column %d holds no numbers", ACol);
+  if (column->UnitTemplate == Template) return;
+  column->UnitTemplate = Template;
+  NotifyTableChanged();
+}
+
 bool TGridTable::GetChanged() const {
   if (FChanged) return true;
   for (TColumn* c : FColumns)
@@ -479,7 +487,7 @@ void TGridTable::ColumnChanged(TColumn* Column, int Row) {
     // The nested table follows the item chosen in column 0.
     for (TColumn* c : FColumns)
       if (auto t = dynamic_cast<TTableColumn*>(c)) {
-        t->CreateRowObject(Row);
+        t->ItemChanged(Row);
         break;
       }
   }

@@ -190,6 +190,9 @@ public:
   // Units: 1 English, 2 SI, 3 dimension letters.
   int Units() const { return FUnits; }
   void SetUnits(int Value);
+  // The unit template of a number column. Its values stay as they are, now
+  // in that unit; whoever shows the table reads it anew.
+  void SetUnitTemplate(int ACol, const QString& Template);
 
   // Changed state.
   bool GetChanged() const;
@@ -245,6 +248,8 @@ public:
   // True when this table or one of its owning tables is Template or was
   // copied from it, so that a copy of Template here would nest without end.
   bool DerivesFrom(const TGridTable* Template) const;
+  // The template this nested table was made from, while it lives.
+  const TGridTable* CopiedFrom() const { return FCopiedFrom; }
 
   // Tables refer to one another by Identifier within one scope: the owner of
   // the topmost table of this table's nesting (nullptr for tables that have

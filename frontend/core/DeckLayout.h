@@ -21,8 +21,9 @@ namespace zavik {
 // line only where the line is full.
 inline constexpr int DeckWidth = 80;
 
-// The deck gives harmonic frequencies in radians per second: the project's
-// hertz times 6.28, the program's rounding of 2 pi, which the engine's report
+// The deck gives the frequencies of a harmonic and of a random load in
+// radians per second, which the analysis takes them in: the project's hertz
+// times 6.28, the program's rounding of 2 pi, which the engine's report
 // undoes with 0.5 / 3.14 and the reader with the same 6.28. Not the plots'
 // 2 pi (6.2832): the deck and the reports have always used this one.
 inline constexpr long double DeckRadiansPerHertz = 6.28L;

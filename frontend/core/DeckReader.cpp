@@ -534,8 +534,8 @@ private:
 
   void RandomBlock() {
     P.LoadType = TLoadType::Random;
-    P.RandomMaxFrequency = Deck.FloatRecord("maximum frequency");
-    P.RandomMinFrequency = Deck.FloatRecord("minimum frequency");
+    P.RandomMaxFrequency = Deck.FloatRecord("maximum frequency") / DeckRadiansPerHertz;
+    P.RandomMinFrequency = Deck.FloatRecord("minimum frequency") / DeckRadiansPerHertz;
     P.NumberOfPoints = Deck.IntegerRecord("number of points");
     const int points = Deck.Rows(P.NumberOfPoints, Deck.LineNo, 1);
     P.ObservationPeriod = Deck.FloatRecord("observation period");

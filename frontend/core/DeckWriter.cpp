@@ -474,8 +474,10 @@ private:
   }
 
   void RandomBlock() {
-    Deck.Line(Real(P.RandomMaxFrequency) + QLatin1Char(' '));
-    Deck.Line(Real(P.RandomMinFrequency) + QLatin1Char(' '));
+    // Hertz to radians per second, as for the harmonic range: the analysis
+    // takes the range, and integrates the spectra, over the circular frequency.
+    Deck.Line(Real(P.RandomMaxFrequency * DeckRadiansPerHertz) + QLatin1Char(' '));
+    Deck.Line(Real(P.RandomMinFrequency * DeckRadiansPerHertz) + QLatin1Char(' '));
     Deck.Line(Num(P.NumberOfPoints) + QLatin1Char(' '));
     Deck.Line(Real(P.ObservationPeriod) + QLatin1Char(' '));
     LoadRows(T.Trandom, TspectrumDeckLayout, true);

@@ -135,6 +135,8 @@ public:
   bool Interaction = true;  // pile-soil-pile interaction in the group
 
   long double TimeInterval = 0;  // transient, s
+  // Random load. Frequencies in Hz, as the harmonic ones; its spectra are
+  // given per radian per second (ProjectColumns.h).
   long double RandomMaxFrequency = 0, RandomMinFrequency = 0;
   long double ObservationPeriod = 0;  // random, s
   int NumberOfPoints = 0;     // transient and random

@@ -197,7 +197,10 @@ inline constexpr auto MultisoilDeckLayout = [] {
 }();
 ZAV_CHECK_DECK_LAYOUT(TMultisoilColumn, MultisoilDeckLayout)
 
-// The layers of a multilayer foundation, from the top down.
+// The layers of a multilayer foundation, from the top down. The torsional
+// coefficient is the section's torsional constant, a length to the fourth
+// as a pile element's polar moment of inertia is: the analysis takes the
+// column's torsional rigidity as the shear modulus times it.
 #define ZAV_MULTIELEMENT_COLUMNS(COLUMN) \
   COLUMN(Length,               R"~(2, ("Layer Depth"), True, False, False, "FLOATCOLUMN2", "L2", 0.0)~") \
   COLUMN(RadiusX,              R"~(2, ("Radius of Foundation", "(X), "), True, False, False, "FLOATCOLUMN2", "L2", 0.0)~") \
@@ -205,7 +208,7 @@ ZAV_CHECK_DECK_LAYOUT(TMultisoilColumn, MultisoilDeckLayout)
   COLUMN(Area,                 R"~(2, ("Cross-Section", "Area"), True, False, False, "FLOATCOLUMN2", "L2^2", 0.0)~") \
   COLUMN(InertiaX,             R"~(2, ("Moment of Inertia", "(X), "), True, False, False, "FLOATCOLUMN2", "L2^4", 0.0)~") \
   COLUMN(InertiaY,             R"~(2, ("Moment of Inertia", "(Y),"), True, False, False, "FLOATCOLUMN2", "L2^4", 0.0)~") \
-  COLUMN(TorsionalCoefficient, R"~(2, ("Torsional", "Coefficient"), True, False, False, "FLOATCOLUMN2", "", 0.0)~")
+  COLUMN(TorsionalCoefficient, R"~(2, ("Torsional", "Coefficient"), True, False, False, "FLOATCOLUMN2", "L2^4", 0.0)~")
 ZAV_DEFINE_COLUMNS(TMultiElementColumn, ZAV_MULTIELEMENT_COLUMNS)
 inline constexpr auto MultiElementDeckLayout = [] {
   using enum TMultiElementColumn;
@@ -227,7 +230,12 @@ inline constexpr auto PilecoordDeckLayout = [] {
 }();
 ZAV_CHECK_DECK_LAYOUT(TPilecoordColumn, PilecoordDeckLayout)
 
-// The amplitudes of one transient load.
+// The unit of a transient load's amplitudes, by its direction: a force in X,
+// Y or Z, or a moment about X, Y or Z (as the harmonic load's moments).
+inline constexpr const char* AmplitudeUnits[] = {"F", "F", "F", "F-L2", "F-L2", "F-L2"};
+
+// The amplitudes of one transient load: those of the first direction, a
+// force, unless the load's direction gives another unit (AmplitudeUnits).
 #define ZAV_DTRANSIENT_COLUMNS(COLUMN) \
   COLUMN(Amplitude, R"~(2, ("Load Amplitude"), True, False, False, "FLOATCOLUMN2", "F", 0.0)~")
 ZAV_DEFINE_COLUMNS(TDtransientColumn, ZAV_DTRANSIENT_COLUMNS)
@@ -249,9 +257,16 @@ inline constexpr auto TrandomDeckLayout = [] {
 }();
 ZAV_CHECK_DECK_LAYOUT(TTrandomColumn, TrandomDeckLayout)
 
-// The values of one spectrum.
+// The unit of a spectrum's values, by its location: the square of the force
+// or moment there per radian per second, for the analysis integrates the
+// spectra over the circular frequency (kN^2-sec/rad, kN^2-m^2-sec/rad).
+inline constexpr const char* SpectrumUnits[] = {"F^2-F5/L3",      "F^2-F5/L3",      "F^2-F5/L3",
+                                                "F^2-L2^2-F5/L3", "F^2-L2^2-F5/L3", "F^2-L2^2-F5/L3"};
+
+// The values of one spectrum: those of the first location, a force, unless
+// the spectrum's location gives another unit (SpectrumUnits).
 #define ZAV_TSPECTRUM_COLUMNS(COLUMN) \
-  COLUMN(Value, R"~(2, ("Spectrum Data"), True, False, False, "FLOATCOLUMN2", "F", 0.0)~")
+  COLUMN(Value, R"~(2, ("Spectrum Data"), True, False, False, "FLOATCOLUMN2", "F^2-F5/L3", 0.0)~")
 ZAV_DEFINE_COLUMNS(TTspectrumColumn, ZAV_TSPECTRUM_COLUMNS)
 inline constexpr auto TspectrumDeckLayout = [] {
   using enum TTspectrumColumn;

@@ -1,6 +1,9 @@
 #include "core/ProjectTables.h"
 
+#include "controls/ColumnTypes.h"
 #include "controls/Guards.h"
+
+#include <span>
 
 namespace zavik {
 
@@ -38,6 +41,16 @@ TProjectTables::TProjectTables(QObject* Parent) : QObject(Parent) {
       {TBattered, StoredColumns(TTBatteredColumnDefinitions)},
       {MassCal, StoredColumns(TMassCalColumnDefinitions)}};
   for (const auto& [table, stored] : columns) table->SetCol(stored);
+
+  // A load's values are in the unit of its direction, a spectrum's in that of
+  // its location.
+  const std::pair<TGridTable*, std::span<const char* const>> units[] = {{TLoadtype, AmplitudeUnits},
+                                                                          {Trandom, SpectrumUnits}};
+  for (const auto& [loads, itemUnits] : units) {
+    auto* values = dynamic_cast<TTableColumn*>(loads->Columns(Column(TTLoadtypeColumn::Amplitudes)));
+    RaiseIf(!values, QStringLiteral("The values of %1 are no table").arg(loads->objectName()));
+    for (const char* unit : itemUnits) values->ItemUnits << QLatin1String(unit);
+  }
 }
 
 TProjectTables::~TProjectTables() {

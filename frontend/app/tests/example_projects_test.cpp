@@ -179,7 +179,7 @@ TEST_F(ExampleProjectTest, HalfSpace) {
   Close(Enter<T>({{&T::DataEdit1, "220"}, {&T::DataEdit2, "18"}, {&T::DataEdit3, "0.33"}, {&T::DataEdit4, "0.05"}}));
   Project->LoadType = TLoadType::Random;  // the Random Loading item of the Data menu
   using R = Tfrmrandom;
-  auto* random = Enter<R>({{&R::DataEdit1, "125.6"}, {&R::DataEdit2, "6.28"}, {&R::DataEdit3, "20"},
+  auto* random = Enter<R>({{&R::DataEdit1, "20"}, {&R::DataEdit2, "1"}, {&R::DataEdit3, "20"},
                            {&R::DataEdit4, "600"}, {&R::DataEdit5, "2"}});
   Close(random);
   FillTable(Tables.Trandom,

@@ -9,6 +9,7 @@
 #include "app/LoadingForms.h"
 #include "app/MassForms.h"
 #include "app/SystemForms.h"
+#include "controls/ColumnUnits.h"
 #include "controls/TableForm.h"
 
 #include <QComboBox>
@@ -78,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LabelTest, ::testing::Values(
            "Depth from ground surface to bed rock (rigid underlying layer) (m)"},
   LabelRow{"MultiModulus", BoxOf<TfrmMultimat>(&TfrmMultimat::DataEdit7), "&Elastic modulus of the pile  (lbs/ft²)",
            "&Elastic modulus of the pile  (kN/m²)"},
-  LabelRow{"MultiShear",   BoxOf<TfrmMultimat>(&TfrmMultimat::DataEdit9), "Cross-sectional coefficient of rigidity (lbs/ft)",
-           "Cross-sectional coefficient of rigidity (kN/m)"},
+  LabelRow{"MultiShear",   BoxOf<TfrmMultimat>(&TfrmMultimat::DataEdit9), "Cross-sectional coefficient of rigidity",
+           "Cross-sectional coefficient of rigidity"},
   LabelRow{"MultiLoad",    BoxOf<TfrmMultimat>(&TfrmMultimat::DataEdit10), "Static load on foundation (lbs)",
            "Static load on foundation (kN)"},
   LabelRow{"FootingMass",  BoxOf<TfrmMassdata>(&TfrmMassdata::DataEdit1), "Total mass (self weight only) of the foundation (slug)",
@@ -97,8 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LabelTest, ::testing::Values(
   LabelRow{"MomentCoef",   BoxOf<TfrmQuad>(&TfrmQuad::DataEdit9), "Moment Coefficient about Z-axis (slug-ft^2)",
            "Moment Coefficient about Z-axis (Mg-m^2)"},
   LabelRow{"LoadPoint",    BoxOf<TfrmQuad>(&TfrmQuad::DataEdit12), "Z-coordinate (ft)", "Z-coordinate (m)"},
-  LabelRow{"TimeStep",     BoxOf<Tfrmtransient>(&Tfrmtransient::DataEdit2), "Time interval between points",
-           "Time interval between points"},
+  LabelRow{"TimeStep",     BoxOf<Tfrmtransient>(&Tfrmtransient::DataEdit2), "Time interval between points (sec)",
+           "Time interval between points (sec)"},
+  LabelRow{"Observation",  BoxOf<Tfrmrandom>(&Tfrmrandom::DataEdit4), "Observation period (sec)",
+           "Observation period (sec)"},
   LabelRow{"RandomMax",    BoxOf<Tfrmrandom>(&Tfrmrandom::DataEdit1), "Maximum frequency (Hz)", "Maximum frequency (Hz)"},
   LabelRow{"Length",       BoxOf<TfrmShape>(&TfrmShape::DataEdit2), "Length x,  (ft)", "Length x,  (m)"},
   LabelRow{"PileWeight",   BoxOf<TfrmCPileProperties>(&TfrmCPileProperties::DataEdit4), "Unit weight of pile (lbs/ft^3)",
@@ -353,18 +356,55 @@ TEST_P(ModifiedTest, OnlyByTheUser) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Windows, ModifiedTest, ::testing::Values(
+const std::vector<WindowRow> InputWindows{
   Window<TfrmFoundations>("Foundations"), Window<TfrmTipsoil>("Tipsoil"), Window<TfrmMultimat>("Multimat"),
   Window<TfrmMassdata>("Massdata"), Window<TfrmNCPileProperties>("NCPileProperties"),
   Window<Tfrmharmonic>("Harmonic"), Window<TfrmQuad>("Quad"), Window<Tfrmtransient>("Transient"),
-  Window<Tfrmrandom>("Random"), Window<TfrmShape>("Shape"), Window<TfrmCPileProperties>("CPileProperties")));
+  Window<Tfrmrandom>("Random"), Window<TfrmShape>("Shape"), Window<TfrmCPileProperties>("CPileProperties")};
 // clang-format on
+INSTANTIATE_TEST_SUITE_P(Windows, ModifiedTest, ::testing::ValuesIn(InputWindows));
 
 TEST_F(ModifiedTest, TheSystemWindowNeitherWhenOpenedAndClosed) {
   auto* layout = Open<TfrmLayout>();
   EXPECT_TRUE(SubWindowOf(layout)->close());
   EXPECT_FALSE(IsModified());
 }
+
+// ---------------------------------------------------------------------------
+// Units: every box shows its value in the unit that a change of the unit
+// system converts it by, so that a value is computed in the unit its box
+// shows (a number without a unit keeps its value).
+
+class UnitTest : public InputWindowsTest, public ::testing::WithParamInterface<WindowRow> {};
+
+TEST_P(UnitTest, EveryBoxIsConvertedByTheUnitItShows) {
+  Project->FoundationKind = TFoundationKind::Stratum;  // the foundation window shows its depths
+  // The window of the coefficients is that of a quadratic load.
+  Project->Quadratic = QLatin1String(GetParam().Name) == QLatin1String("Quad");
+  TChildForm* form = GetParam().Open(*this);
+  // The boxes the user can type into, by their place in the window, with
+  // their unit.
+  std::vector<std::pair<qsizetype, QString>> typed;
+  const QList<TDataEdit*> boxes = form->findChildren<TDataEdit*>();
+  for (qsizetype i = 0; i < boxes.size(); ++i) {
+    if (!boxes[i]->isVisible() || !boxes[i]->isEnabled()) continue;
+    Type(boxes[i], QStringLiteral("3"));
+    typed.emplace_back(i, boxes[i]->UnitsString());
+  }
+  ASSERT_FALSE(typed.empty());
+  EXPECT_TRUE(SubWindowOf(form)->close());
+  Project->ConvertUnits(TUnits::English);
+  const QList<TDataEdit*> shown = GetParam().Open(*this)->findChildren<TDataEdit*>();
+  for (const auto& [i, unit] : typed) {
+    SCOPED_TRACE(LabelText(shown[i]).toStdString());
+    // The superscript two of a label is the power 2 of its unit.
+    const long double factor =
+        UnitConversionFactor(SISystem, EnglishSystem, QString(unit).replace(QChar(0x00B2), QStringLiteral("^2")));
+    EXPECT_NEAR(double(shown[i]->Number() / (3 * factor)), 1, 1e-15);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnitTest, ::testing::ValuesIn(InputWindows));
 
 // ---------------------------------------------------------------------------
 // The windows' own behaviour.

@@ -552,6 +552,34 @@ TEST_F(EntriesTest, ACountBoxShowsTheRowsOfItsTable) {
   EXPECT_EQ(random->DataEdit5->text(), QString::number(spectra.toInt() + 1));
 }
 
+// The random load's range is typed in hertz, as its window shows it, and the
+// deck gives it in radians per second, as the analysis takes it; a deck shows
+// its range in hertz again when it is opened, the shipped example too.
+TEST_F(EntriesTest, TheRandomRangeIsTypedInHertzAndSavedInRadiansPerSecond) {
+  const QString deck = OpenExample("half-space-harmonic");
+  Choose(W->DataMenu, W->RandomLoading1);
+  Choose(W->DataMenu, W->RandomLoadingData1);
+  auto* random = qobject_cast<Tfrmrandom*>(W->ChildWindow(TMainForm::Random));
+  ASSERT_NE(random, nullptr);
+  EXPECT_EQ(random->DataEdit1->EditLabel()->text(), QStringLiteral("Maximum frequency (Hz)"));
+  for (auto [box, hertz] : {std::pair{random->DataEdit1, "20"}, std::pair{random->DataEdit2, "1"}}) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    Type(QLatin1String(hertz));
+  }
+  SaveWithoutAWord();
+  EXPECT_TRUE(Read(deck).contains("\r\nRANDOM \r\nCONSTANTS \r\n125.6 \r\n6.28 \r\n")) << Read(deck).toStdString();
+
+  for (const QString& opened : {deck, Example("half-space-random")}) {
+    SCOPED_TRACE(opened.toStdString());
+    W->OpenFileName(opened);
+    Choose(W->DataMenu, W->RandomLoadingData1);
+    random = qobject_cast<Tfrmrandom*>(W->ChildWindow(TMainForm::Random));
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->DataEdit1->text(), QStringLiteral("20"));
+    EXPECT_EQ(random->DataEdit2->text(), QStringLiteral("1"));
+  }
+}
+
 // The texts of a table's rows, with the rows of their nested tables.
 QStringList RowTexts(const TGridTable& Table) {
   QStringList rows;

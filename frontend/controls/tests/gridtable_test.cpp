@@ -317,6 +317,36 @@ TEST_F(NestedTableTest, ChangingTheItemInColumnZeroRecreatesTheRowObject) {
   EXPECT_EQ(loads.Cells(1, 0)->AsTable(), nullptr);
 }
 
+// Items of one template: a row whose item changes keeps its table and the
+// values typed in it, which take the unit of the new item; a row whose new
+// item has another template, or none, gets that one.
+TEST_F(NestedTableTest, AnItemOfTheSameTemplateKeepsTheValuesAndGivesThemItsUnit) {
+  column->Templates.Delete(2);
+  column->Templates.InsertIdentifier(2, amplitudes.Identifier());
+  column->ItemUnits = {QStringLiteral("F"), QStringLiteral("F"), QStringLiteral("F-L2")};
+  loads.SetUnits(2);
+  loads.SetRowCount(1);
+  TGridTable* nested = loads.Cells(1, 0)->AsTable();
+  ASSERT_NE(nested, nullptr);
+  EXPECT_EQ(nested->Columns(0)->GetHeader(0), QStringLiteral("Load Amplitude (kN)  "));
+  nested->Cells(0, 1)->SetFloat(70.7L);
+  int shown = 0;
+  QObject::connect(nested, &TGridTable::TableChanged, [&shown] { ++shown; });
+  loads.Cells(0, 0)->SetInteger(3);
+  ASSERT_EQ(loads.Cells(1, 0)->AsTable(), nested);
+  EXPECT_EQ(nested->Cells(0, 1)->AsFloat(), 70.7L);
+  EXPECT_EQ(nested->Columns(0)->GetHeader(0), QStringLiteral("Load Amplitude (kN-m)  "));
+  EXPECT_EQ(shown, 1);  // whoever shows the table reads its header anew
+  loads.SetUnits(1);
+  EXPECT_NEAR(double(nested->Cells(0, 1)->AsFloat() / (70.7L * 224.8089237L * 3.280839895L)), 1, 1e-15);
+  loads.Cells(0, 0)->SetInteger(2);  // no template for this item
+  EXPECT_EQ(loads.Cells(1, 0)->AsTable(), nullptr);
+  loads.Cells(0, 0)->SetInteger(1);
+  ASSERT_NE(loads.Cells(1, 0)->AsTable(), nullptr);
+  EXPECT_EQ(loads.Cells(1, 0)->AsTable()->Cells(0, 1)->AsFloat(), 0);
+  EXPECT_EQ(loads.Cells(1, 0)->AsTable()->Columns(0)->GetHeader(0), QStringLiteral("Load Amplitude (lbs)  "));
+}
+
 TEST_F(NestedTableTest, NestedTablesFollowRowMovesAndUnits) {
   loads.SetRowCount(2);
   loads.Cells(1, 1)->AsTable()->Cells(0, 0)->SetFloat(100);

@@ -314,7 +314,7 @@ inline void TurbineMat(TProgramData& p) {
   p.TipPoisson = 0.3L;
   p.TipDamping = 0.03L;
   p.LoadType = TLoadType::Random;
-  p.RandomMaxFrequency = 40;
+  p.RandomMaxFrequency = 40;  // Hz: 251.2 rad/s in the deck
   p.RandomMinFrequency = 2;
   p.NumberOfPoints = 3;
   p.ObservationPeriod = 15;

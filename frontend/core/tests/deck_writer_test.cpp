@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Decks, HandDeckTest, ::testing::Values(
     "3 6 10 10 314.15927 7853.9816 7853.9816 0.9",
     "SOIL ", "WEAK ", "CONSTANTS=1", "1 500 110 0.35 0.05 0.999995 0.35 0.1 0",
     "2 600 115 0.33 0.04 1 0.5", "3 700 120 0.33 0.04 1 0.5", "BELOW=800 125 0.3 0.03",
-    "LOAD ", "RANDOM ", "CONSTANTS ", "40 ", "2 ", "3 ", "15 ", "1 ", "3 3", "1 ", "2 ", "3 ",
+    "LOAD ", "RANDOM ", "CONSTANTS ", "251.2 ", "12.56 ", "3 ", "15 ", "1 ", "3 3", "1 ", "2 ", "3 ",
     "RUN ", "2", "50 0 0 1 10 10 2 ", "50 0 0 3 10 10 2 ", "0 0 2 ", "0 0 0 ", "0 0 0 "}},
   HandDeck{"PressOnStratum", PressOnStratum, {
     "TITLE=Press on stratum", "GRAVITY=9.8", "FOUNDATION=STRATUM", "RECTANGULAR=2,1",

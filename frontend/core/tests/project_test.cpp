@@ -106,16 +106,75 @@ TEST(ProjectTables, LoadRowsHoldValueTablesMadeFromTheirTemplates) {
   for (TGridTable* loads : {tables.TLoadtype, tables.Trandom}) {
     const TGridTable* source = loads == tables.TLoadtype ? tables.Dtransient : tables.Tspectrum;
     loads->SetRowCount(2);
-    loads->Cells(0, 1)->SetInteger(6);  // another item makes another copy
+    loads->Cells(0, 1)->SetInteger(6);  // another item, of the same template
     for (int r = 0; r < 2; ++r) {
       TGridTable* values = loads->Cells(1, r)->AsTable();
       ASSERT_NE(values, nullptr);
       EXPECT_NE(values, source);
-      EXPECT_EQ(values->Col(), source->Col());
+      EXPECT_EQ(values->CopiedFrom(), source);
+      EXPECT_EQ(values->Caption(), source->Caption());
+      EXPECT_EQ(values->ColumnCount(), source->ColumnCount());
       EXPECT_EQ(values->RowCount(), 1);
     }
+    // The first direction, a force, is the template's own.
+    EXPECT_EQ(loads->Cells(1, 0)->AsTable()->Col(), source->Col());
   }
 }
+
+// English units per SI unit, as the unit catalogue fixes them.
+constexpr long double lb = 224.8089237L, ft = 3.280839895L, slug = 68.364249L;
+
+// A load's amplitudes are in the unit of its direction, a spectrum's values
+// in the square of it per radian per second: so the column's caption says,
+// and so a change of the unit system converts them. A direction chosen after
+// the values were typed leaves the numbers as typed; only their unit follows.
+struct ValueUnitRow {
+  const char* Name;
+  TGridTable* TProjectTables::*Loads;
+  TColumnIndex Values;  // the column of the values' table
+  int Direction;
+  const char* SI;       // the caption of the values' column
+  const char* English;
+  long double ToEnglish;  // English units per SI unit
+};
+void PrintTo(const ValueUnitRow& R, std::ostream* Os) { *Os << R.Name; }
+
+class ValueUnitTest : public ::testing::TestWithParam<ValueUnitRow> {};
+
+TEST_P(ValueUnitTest, FollowsTheDirectionOfTheRow) {
+  const ValueUnitRow& row = GetParam();
+  TProjectTables tables;
+  TProgramData p(tables);
+  TGridTable* loads = tables.*row.Loads;
+  TGridTable* values = LoadValues(loads, 0);
+  ASSERT_NE(values, nullptr);
+  values->SetRowCount(2);
+  TData* value = CellOf(values, row.Values, 1);
+  value->SetFloat(70.7L);
+  CellOf(loads, TTLoadtypeColumn::Direction, 0)->SetInteger(row.Direction);
+  ASSERT_EQ(LoadValues(loads, 0), values);
+  const TColumn* column = value->Column();
+  EXPECT_EQ(column->GetHeader(column->HeaderCount() - 1), QString::fromUtf8(row.SI));
+  EXPECT_EQ(value->AsFloat(), 70.7L);
+  p.ConvertUnits(TUnits::English);
+  EXPECT_EQ(column->GetHeader(column->HeaderCount() - 1), QString::fromUtf8(row.English));
+  EXPECT_NEAR(value->AsFloat() / (70.7L * row.ToEnglish), 1, 1e-15);
+  p.ConvertUnits(TUnits::SI);
+  EXPECT_NEAR(value->AsFloat() / 70.7L, 1, 1e-15);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Directions, ValueUnitTest, ::testing::Values(
+  ValueUnitRow{"TransientForceZ",  &TProjectTables::TLoadtype, TDtransientColumn::Amplitude, 3,
+               "Load Amplitude (kN)  ",              "Load Amplitude (lbs)  ",               lb},
+  ValueUnitRow{"TransientMomentY", &TProjectTables::TLoadtype, TDtransientColumn::Amplitude, 5,
+               "Load Amplitude (kN-m)  ",            "Load Amplitude (lbs-ft)  ",            lb * ft},
+  ValueUnitRow{"SpectrumForceX",   &TProjectTables::Trandom,   TTspectrumColumn::Value,     1,
+               "Spectrum Data (kN^2-sec/rad)  ",     "Spectrum Data (lbs^2-sec/rad)  ",      lb * lb},
+  ValueUnitRow{"SpectrumMomentY",  &TProjectTables::Trandom,   TTspectrumColumn::Value,     5,
+               "Spectrum Data (kN^2-m^2-sec/rad)  ", "Spectrum Data (lbs^2-ft^2-sec/rad)  ", lb * lb * ft * ft}),
+  [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
 
 TEST(ProjectTables, SetsLiveSideBySideAndGoInAnyOrder) {
   auto first = std::make_unique<TProjectTables>();
@@ -134,9 +193,6 @@ TEST(ProjectTables, SetsLiveSideBySideAndGoInAnyOrder) {
   EXPECT_EQ(second.Trandom->Cells(1, 0)->AsTable()->Caption(),
             QStringLiteral("Random Spectrum Data"));
 }
-
-// English units per SI unit, as the unit catalogue fixes them.
-constexpr long double lb = 224.8089237L, ft = 3.280839895L, slug = 68.364249L;
 
 struct ConvertRow {
   const char* Name;
