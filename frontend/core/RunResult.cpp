@@ -39,8 +39,8 @@ TRunResult RunResult(int Status, const QString& ReportFile, bool Transient) {
   if (Status == int(TEngineStatus::Completed)) {
     result.Completed = true;
     result.Message = TAnalysisRun::CompletedMessage;
-    // The time history is a table of the report only: the plot data of a
-    // transient run hold no curve.
+    // The time history of a transient load is a table of the report: the
+    // plot data hold no curve of it.
     if (Transient && report) {
       result.Message += QStringLiteral("\r\rThe time history of the response to the transient load is in the "
                                        "report; the Graphics menu has no plot of it:\r") +

@@ -445,7 +445,7 @@ QStringList BreakText(const QString& Text, const QFont& Font, int Width, QPaintD
     // A word wider than the page: as many of its characters to a line as fit,
     // one at least.
     line = word;
-    while (!fits(line)) {
+    while (line.size() > 1 && !fits(line)) {
       qsizetype n = line.size() - 1;
       while (n > 1 && !fits(line.left(n))) --n;
       lines << line.left(n);
@@ -453,6 +453,8 @@ QStringList BreakText(const QString& Text, const QFont& Font, int Width, QPaintD
     }
   }
   if (!line.isEmpty()) lines << line;
+  // Blanks alone, wider than the page, stay one line.
+  if (lines.isEmpty()) lines << Text;
   return lines;
 }
 

@@ -364,6 +364,20 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleTest, ::testing::Values(
   [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
+// However narrow the page, the title's lines end, none empty: a letter wider
+// than the page is a line of its own, blanks alone one line.
+TEST(PainterTest, ATitleOnAPageNarrowerThanALetterTakesALineALetter) {
+  TGraphPlot plot;
+  QImage image(20, 300, QImage::Format_RGB32);
+  for (const char* title : {"Kxx Kyy", "     "}) {
+    plot.GraphTitle = QLatin1String(title);
+    const TPlotLayout L = WithTitle(plot, ScreenLayout(plot, 20, 300, 96, 96), &image);
+    EXPECT_EQ(L.Title.join(QString()).remove(QLatin1Char(' ')), QString(plot.GraphTitle).remove(QLatin1Char(' ')));
+    EXPECT_FALSE(L.Title.isEmpty());
+    for (const QString& line : L.Title) EXPECT_FALSE(line.isEmpty());
+  }
+}
+
 TEST(PainterTest, APageSmallerThanAnInchIsOnlyFilledWhite) {
   TGraphPlot plot;
   FillLevels(plot, {1, 2}, 10);
