@@ -16,20 +16,25 @@ namespace {
 using namespace analysis;
 
 // The side layers that take part (those of the half-space or of an embedded
-// pile cap), and their weakened zones as thicknesses.
+// pile cap, a layer without thickness being none), and their weakened zones
+// as thicknesses.
 void prepare_side_layers(EngineState& s) {
   AnalysisWork& w = *s.analysis;
   const FoundationType type = foundation_type(s);
   const Switches& sw = s.switches;
   const Soil& soil = s.soil;
-  const int ns = type != FoundationType::HALF && sw.EMBEDMENT == 0 ? 0 : soil.SIDE_COUNT;
-  w.SIDE_COUNT = ns;
+  const int rows = type != FoundationType::HALF && sw.EMBEDMENT == 0 ? 0 : soil.SIDE_COUNT;
   const bool weak = sw.SIDE_CAP == 1 || (type == FoundationType::HALF && sw.WEAK_ZONE == 1);
   const bool of_radius = (type == FoundationType::PILE || type == FoundationType::HALF) && weak;
-  for (int j = 1; j <= ns; ++j) {
-    const real ratio = soil.SIDE_LAYERS(j).weak_thickness;
-    w.SIDE_WEAK_THICKNESS(j) = of_radius ? ratio * s.foundation.R0 : ratio;
+  int ns = 0;
+  for (int k = 1; k <= rows; ++k) {
+    const SoilLayer& l = soil.SIDE_LAYERS(k);
+    if (l.thickness == 0.0f) continue;
+    ++ns;
+    w.SIDE_LAYERS(ns) = l;
+    w.SIDE_WEAK_THICKNESS(ns) = of_radius ? l.weak_thickness * s.foundation.R0 : l.weak_thickness;
   }
+  w.SIDE_COUNT = ns;
 }
 
 // The radius of the embedment ratio.
@@ -105,7 +110,7 @@ void special_constants(EngineState& s, Array1<real, 8>& K, Array1<real, 8>& C) {
   if (type == FoundationType::STRA) {
     D = f.E;
   } else {
-    for (int j = 1; j <= s.analysis->SIDE_COUNT; ++j) D = D + s.soil.SIDE_LAYERS(j).thickness;
+    for (int j = 1; j <= s.analysis->SIDE_COUNT; ++j) D = D + s.analysis->SIDE_LAYERS(j).thickness;
   }
   // A foundation without a radius has no embedment ratio: the surface values stand.
   const real R0 = s.analysis->EMBEDMENT_RADIUS;

@@ -72,7 +72,7 @@ void side_layers(EngineState& s, real omega, bool below_shear, bool below_compre
   const real g = s.report.GRAVITY;
   real zt = 0.0f;
   for (int j = 1; j <= w.SIDE_COUNT; ++j) {
-    const SoilLayer& l = s.soil.SIDE_LAYERS(j);
+    const SoilLayer& l = w.SIDE_LAYERS(j);
     const real h = l.thickness;
     const real G = l.Vs * l.Vs * l.unit_weight / g;
     const real a0 = l.Vs == 0.0f ? 0.0f : f.R0 * omega / l.Vs;

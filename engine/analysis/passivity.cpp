@@ -93,7 +93,7 @@ real slowest_soil(const EngineState& s) {
       if (soil.LAYERS(j).Vs > 0.0f) Vs = std::min(Vs, soil.LAYERS(j).Vs);
     }
   }
-  for (int j = 1; j <= s.analysis->SIDE_COUNT; ++j) Vs = std::min(Vs, soil.SIDE_LAYERS(j).Vs);
+  for (int j = 1; j <= s.analysis->SIDE_COUNT; ++j) Vs = std::min(Vs, s.analysis->SIDE_LAYERS(j).Vs);
   return Vs;
 }
 

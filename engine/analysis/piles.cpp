@@ -34,9 +34,9 @@ void stratum_frequencies(EngineState& s) {
     nu(j) = s.soil.LAYERS(j).nu;
   }
   for (int j = 1; j <= w.SIDE_COUNT; ++j) {
-    side_h(j) = s.soil.SIDE_LAYERS(j).thickness;
-    side_Vs(j) = s.soil.SIDE_LAYERS(j).Vs;
-    side_nu(j) = s.soil.SIDE_LAYERS(j).nu;
+    side_h(j) = w.SIDE_LAYERS(j).thickness;
+    side_Vs(j) = w.SIDE_LAYERS(j).Vs;
+    side_nu(j) = w.SIDE_LAYERS(j).nu;
   }
   const LayerColumns profile{static_cast<real>(layers), &h(1), &Vs(1), &nu(1)};
   const LayerColumns side{static_cast<real>(w.SIDE_COUNT), &side_h(1), &side_Vs(1), &side_nu(1)};

@@ -29,7 +29,10 @@ struct LineResult {
 struct AnalysisWork {
   int LINES = 0;       // N, the frequency lines
   real STEP = 0.0f;    // harmonic and random step, 0 taken as 1
-  int SIDE_COUNT = 0;  // ns, the side layers of an embedded footing or cap
+  // ns, the side layers of an embedded footing or cap that take part: those
+  // the deck gives with a thickness, from the top.
+  int SIDE_COUNT = 0;
+  Array1<SoilLayer, MAX_LAYERS> SIDE_LAYERS;
   // The lines left out of the results, and the reason of the first; whether
   // every one was left out for that reason.
   int FAILURES = 0;

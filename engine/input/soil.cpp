@@ -52,7 +52,8 @@ struct SoilValue {
 // no soil, a shear-wave velocity of 0: the pile or column stands free there
 // (in water, in air, where the soil was scoured away). Every other soil has
 // stiffness; a half-space without it the analysis refuses as it starts, with
-// the report's own text. Only the column's soil below its adjacent layers has
+// the report's own text. A side layer of no thickness is no layer, and its
+// soil is not checked. Only the column's soil below its adjacent layers has
 // the ratios (in/out) of the column to the soil.
 constexpr Bound any = Bound::any, none = Bound::none, positive = Bound::positive, not_negative = Bound::not_negative,
                 poisson_ratio = Bound::poisson_ratio, damping_ratio = Bound::damping_ratio;
@@ -78,12 +79,18 @@ constexpr Admissible<SoilLayer> weak_zone_values[] = {
 };
 // clang-format on
 
+// A side layer of no thickness is no layer: the analysis leaves it out, and
+// its soil values are not used.
+bool no_side_layer(const SoilLayer& l, SoilTable table) { return table == SoilTable::side && l.thickness == 0.0f; }
+
 // The values of a soil row against what its table admits, each reported with
 // its row (`layer` names the table, "SOIL LAYER" or "SIDE LAYER", or the single
-// set of values with row 0).
+// set of values with row 0). Of a side layer without thickness only the
+// thickness is checked.
 void check_soil(section::ValueCheck& check, const SoilLayer& l, SoilTable table, std::string_view layer, int row,
                 bool weak) {
   const std::string of = " OF " + std::string(layer);
+  if (no_side_layer(l, table)) return;
   for (const SoilValue& v : soil_values) {
     const Bound bound = v.bound[static_cast<std::size_t>(table)];
     if (bound != Bound::none) check(l.*v.value, bound, std::string(v.name) + of, row);

@@ -821,7 +821,7 @@ void TMainForm::RunFinished(int Status, const QString& PlotFile, bool PlotFileWr
   QApplication::restoreOverrideCursor();
   Guarded(this, [&] {
     const QString report = FRun->ReportFile();
-    const TRunResult result = RunResult(Status, report);
+    const TRunResult result = RunResult(Status, report, FProject->LoadType == TLoadType::Transient);
     if (!result.OfferReport)
       ShowInformation(this, result.Message);
     else if (AskOpenReport(result))
@@ -833,9 +833,10 @@ void TMainForm::RunFinished(int Status, const QString& PlotFile, bool PlotFileWr
 
 bool TMainForm::AskOpenReport(const TRunResult& Result) {
   // The report is offered where there is more to read than that the run
-  // completed: a run that did not complete, or one with warned lines.
-  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), MessageText(Result.Message),
-                  QMessageBox::Ok, this);
+  // completed: a run that did not complete, one with warned lines, or the
+  // time history of a transient load.
+  QMessageBox box(Result.Warning ? QMessageBox::Warning : QMessageBox::Information,
+                  QApplication::applicationDisplayName(), MessageText(Result.Message), QMessageBox::Ok, this);
   QPushButton* open = box.addButton(QStringLiteral("&Open Report"), QMessageBox::ActionRole);
   box.setDefaultButton(QMessageBox::Ok);
   box.exec();
@@ -844,7 +845,7 @@ bool TMainForm::AskOpenReport(const TRunResult& Result) {
 
 void TMainForm::OpenInEditor(const QString& File) {
   if (!StartTextEditor(FSettings.WordProcessor, File, *FLauncher))
-    ShowInformation(this, QLatin1String(WordProcessorErrorMessage));
+    ShowInformation(this, EditorFailureMessage(FSettings.WordProcessor));
 }
 
 void TMainForm::CompInputClick() { OpenInEditor(FProject->FileName); }

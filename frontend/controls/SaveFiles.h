@@ -32,7 +32,9 @@ QString FileBeside(const QString& File, const QString& Tag, const QString& Suffi
 TAskFileName SaveDialogBeside(QWidget* Parent, std::function<QString()> File, const QString& Tag);
 
 // Writes the picture as a BMP file, replacing the file only once it is
-// written completely; false when it could not be written.
+// written completely; false when it could not be written. The file has the
+// picture's bits per pixel: 1 (mono), 4 (indexed, at most 16 colours), 8
+// (indexed), 16 (RGB555) or 24 (any other format).
 bool WriteBitmapFile(const QString& FileName, const QImage& Picture);
 
 }  // namespace zavik

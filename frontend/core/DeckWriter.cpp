@@ -416,6 +416,10 @@ public:
   }
 
   // The side soil of the cap, unless the table holds only its row of zeros.
+  // Every other table is written whole, a last row still empty too (a layer
+  // of no thickness is none to the analysis): leaving the block out because
+  // the last row has no shear-wave velocity would take the layers above it
+  // out of the run without a word, and out of the project read back.
   void CapSideSoil() {
     const int rows = T.pilecapsoil->RowCount();
     if (!S.PileGroup || rows == 0 || (!P.SideCap && HoldsNoRows(T.pilecapsoil))) return;

@@ -33,21 +33,31 @@ std::optional<TReportWarning> ReportWarning(const QString& ReportFile) {
   return TReportWarning{m.captured(1).toInt(), m.captured(2).toInt()};
 }
 
-TRunResult RunResult(int Status, const QString& ReportFile) {
+TRunResult RunResult(int Status, const QString& ReportFile, bool Transient) {
   TRunResult result;
   const bool report = QFile::exists(ReportFile);
   if (Status == int(TEngineStatus::Completed)) {
     result.Completed = true;
     result.Message = TAnalysisRun::CompletedMessage;
+    // The time history of a transient load is a table of the report: the
+    // plot data hold no curve of it.
+    if (Transient && report) {
+      result.Message += QStringLiteral("\r\rThe time history of the response to the transient load is in the "
+                                       "report; the Graphics menu has no plot of it:\r") +
+                        ReportFile;
+      result.OfferReport = true;
+    }
     if (const auto w = report ? ReportWarning(ReportFile) : std::nullopt) {
       result.Message += QStringLiteral("\r\rWarning: %1 of the %2 frequency lines hold stiffness and damping "
                                        "constants that no passive foundation has; the report names them.")
                             .arg(w->Warned)
                             .arg(w->Lines);
       result.OfferReport = true;
+      result.Warning = true;
     }
     return result;
   }
+  result.Warning = true;
   switch (Status) {
     case int(TEngineStatus::Stopped):
       result.Message = QStringLiteral("The analysis did not complete: the deck stopped (at STOP, or at its end) "

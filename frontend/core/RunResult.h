@@ -30,12 +30,16 @@ struct TRunResult {
   QString Message;
   // The report exists and tells more than the message: its opening is offered.
   bool OfferReport = false;
+  // The run did not complete, or its report warns of some of its lines.
+  bool Warning = false;
 };
 
 // After a completed run "Computations are completed. Please, check output
-// file for results or error messages.", with how many frequency lines were
-// warned when the report ends with a warning; after any other status that
-// the analysis did not complete and that the report says why.
-TRunResult RunResult(int Status, const QString& ReportFile);
+// file for results or error messages.", then for a transient load that the
+// time history of the response is in the report (a transient run has no
+// plots), and how many frequency lines were warned when the report ends with
+// a warning; after any other status that the analysis did not complete and
+// that the report says why.
+TRunResult RunResult(int Status, const QString& ReportFile, bool Transient = false);
 
 }  // namespace zavik

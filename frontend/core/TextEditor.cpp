@@ -33,6 +33,16 @@ TEditorCommand EditorCommand(const QString& WordProcessor, const QString& File) 
   return {program, words << File};
 }
 
+QString EditorFailureMessage(const QString& WordProcessor) {
+  const QString setting = WordProcessor.trimmed();
+  const QString what = setting.isEmpty()
+                           ? QStringLiteral("no text editor is chosen, and the desktop has no application that "
+                                            "opens text files")
+                           : QStringLiteral("the text editor \"%1\" could not be started").arg(setting);
+  return QLatin1String(WordProcessorErrorMessage) + QStringLiteral(": ") + what +
+         QStringLiteral(".\rChoose a text editor under Data > Control Options.");
+}
+
 bool StartTextEditor(const QString& WordProcessor, const QString& File, TDesktopLauncher& Launcher) {
   if (WordProcessor.trimmed().isEmpty()) return Launcher.OpenDocument(QUrl::fromLocalFile(File));
   const TEditorCommand command = EditorCommand(WordProcessor, File);

@@ -28,6 +28,11 @@ public:
 // Shown when the editor cannot be started.
 inline constexpr char WordProcessorErrorMessage[] = "An error occurred in running the Word Processor";
 
+// The message when the editor of the setting WordProcessor could not open a
+// file: that no editor is chosen and the desktop opened none, or that the
+// chosen one did not start; and where to choose one.
+QString EditorFailureMessage(const QString& WordProcessor);
+
 // The program that opens File for the editor setting WordProcessor, and its
 // arguments. A setting that names an existing program (by its path, blanks
 // and all, or by a name found on PATH) is that program, with File its one

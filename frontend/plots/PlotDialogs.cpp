@@ -53,7 +53,6 @@ TdlgFormat::TdlgFormat(QWidget* Parent) : QDialog(Parent) {
   dePPI->SetIntegerOnly(true);
   dePPI->SetMaxVal(MaxPixelsPerInch);
 
-  // Offered, but the picture is always saved in true colour.
   auto* colours = new QGroupBox(QStringLiteral("Colors"));
   auto* colourLayout = new QVBoxLayout(colours);
   const char* names[5] = {"Black and White", "16 Colors", "256 Colors", "High Color (16 bit)",
@@ -97,6 +96,63 @@ void TdlgFormat::btnOKClick() {
   Bitmap.setDotsPerMeterY(dotsPerMeter);
   Bitmap.fill(Qt::white);
   accept();
+}
+
+TBitmapColors TdlgFormat::Colors() const {
+  for (int i = 0; i < 5; ++i)
+    if (rbColors[i]->isChecked()) return TBitmapColors(i);
+  return TBitmapColors::TrueColor;
+}
+
+namespace {
+
+// The palette of a picture of the plots: white, the page's, and the curves'
+// colours, which are the other fifteen of the classic sixteen; with Shades
+// above 1, each of those also in Shades - 1 steps towards white, which the
+// softened edges of text on the white page take.
+QList<QRgb> PictureColors(int Shades) {
+  QList<QRgb> palette{qRgb(255, 255, 255)};
+  for (const QColor& c : PlotColors)
+    for (int k = 0; k < Shades; ++k) {
+      const auto towardsWhite = [&](int v) { return v + (255 - v) * k / Shades; };
+      const QRgb shade = qRgb(towardsWhite(c.red()), towardsWhite(c.green()), towardsWhite(c.blue()));
+      if (!palette.contains(shade)) palette << shade;
+    }
+  return palette;
+}
+
+}  // namespace
+
+QImage InBitmapColors(const QImage& Picture, TBitmapColors Colors) {
+  const QImage rgb = Picture.convertToFormat(QImage::Format_RGB32);
+  QImage out;
+  switch (Colors) {
+    case TBitmapColors::BlackAndWhite: {
+      out = QImage(rgb.size(), QImage::Format_Mono);
+      out.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+      out.fill(0);
+      for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* bits = out.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+          if ((in[x] & RGB_MASK) != (qRgb(255, 255, 255) & RGB_MASK)) bits[x >> 3] |= uchar(0x80 >> (x & 7));
+      }
+      break;
+    }
+    case TBitmapColors::Sixteen:
+      out = rgb.convertToFormat(QImage::Format_Indexed8, PictureColors(1), Qt::ThresholdDither | Qt::AvoidDither);
+      break;
+    case TBitmapColors::TwoHundredFiftySix:
+      out = rgb.convertToFormat(QImage::Format_Indexed8, PictureColors(16), Qt::ThresholdDither | Qt::AvoidDither);
+      // A table of fewer colours would be written in fewer bits.
+      out.setColorCount(256);
+      break;
+    case TBitmapColors::HighColor: out = rgb.convertToFormat(QImage::Format_RGB555); break;
+    case TBitmapColors::TrueColor: out = rgb; break;
+  }
+  out.setDotsPerMeterX(Picture.dotsPerMeterX());
+  out.setDotsPerMeterY(Picture.dotsPerMeterY());
+  return out;
 }
 
 TfrmGraphCaption::TfrmGraphCaption(QWidget* Parent) : QDialog(Parent) {

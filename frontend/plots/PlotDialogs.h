@@ -16,6 +16,15 @@ namespace zavik {
 
 class TDataEdit;
 
+// The colours of a saved picture, as the Save Attributes dialog lists them.
+enum class TBitmapColors { BlackAndWhite, Sixteen, TwoHundredFiftySix, HighColor, TrueColor };
+
+// The picture in Colors, for a bitmap file of as many bits per pixel: black
+// and white (every pixel not white is black) in 1; the sixteen colours of the
+// plots' palette, white among them (each pixel its nearest), in 4; 256
+// colours in 8; 5 bits of each of red, green and blue in 16; true colour in 24.
+QImage InBitmapColors(const QImage& Picture, TBitmapColors Colors);
+
 class TdlgFormat : public QDialog {
   Q_OBJECT
 
@@ -41,6 +50,8 @@ public:
   // After OK: the white bitmap of height and width in inches times PPI pixels.
   QImage Bitmap;
   int PPI = 72;
+  // The colours the picture is saved in.
+  TBitmapColors Colors() const;
 
   void btnOKClick();
 };

@@ -318,7 +318,10 @@ void TPlotForm::ToggleShown(int Curve) {
 bool TPlotForm::LegendShown() const { return FPlot->ShowLegend && FPlot->LineCount() > 0 && FLegend->count() > 0; }
 
 TPlotLayout TPlotForm::BaseLayout() const {
-  return ScreenLayout(*FPlot, FCanvas->width(), FCanvas->height(), FCanvas->logicalDpiX(), FCanvas->logicalDpiY());
+  return WithTitle(*FPlot,
+                   ScreenLayout(*FPlot, FCanvas->width(), FCanvas->height(), FCanvas->logicalDpiX(),
+                                FCanvas->logicalDpiY()),
+                   FCanvas);
 }
 
 void TPlotForm::PlaceLegend() {
@@ -492,13 +495,13 @@ void TPlotForm::PageSetupClick() {
   dialog.Execute(this);
 }
 
-bool TPlotForm::SaveBitmap(const QString& FileName, QImage& Bitmap, int PPI) {
+bool TPlotForm::SaveBitmap(const QString& FileName, QImage& Bitmap, int PPI, TBitmapColors Colors) {
   {
     QPainter painter(&Bitmap);
     const TPlotLayout layout = BitmapLayout(*FPlot, Bitmap.width(), Bitmap.height(), PPI, PPI);
     DrawPlot(painter, *FPlot, layout, View());
   }
-  return WriteBitmapFile(FileName, Bitmap);
+  return WriteBitmapFile(FileName, InBitmapColors(Bitmap, Colors));
 }
 
 void TPlotForm::SaveToDiskClick() {
@@ -512,7 +515,7 @@ void TPlotForm::SaveToDiskClick() {
     return;
   }
   if (result != QDialog::Accepted) return;
-  if (!SaveBitmap(name, dialog.Bitmap, dialog.PPI))
+  if (!SaveBitmap(name, dialog.Bitmap, dialog.PPI, dialog.Colors()))
     ShowInformation(this, QStringLiteral("The picture could not be saved to \"%1\".").arg(name));
 }
 

@@ -7,6 +7,7 @@
 // names, active curves, print, page set-up, save, and one item per curve).
 
 #include "controls/SaveFiles.h"
+#include "plots/PlotDialogs.h"
 #include "plots/PlotGeometry.h"
 #include "plots/PlotPainter.h"
 
@@ -76,9 +77,9 @@ public:
   // Draws the plot on the printer's page, inside its margins; false when the
   // printer could not take it.
   bool PrintTo(QPrinter& Printer);
-  // Draws the plot into Bitmap at PPI pixels per inch and writes it as a BMP
-  // file (WriteBitmapFile).
-  bool SaveBitmap(const QString& FileName, QImage& Bitmap, int PPI);
+  // Draws the plot into Bitmap at PPI pixels per inch and writes it in
+  // Colors as a BMP file (WriteBitmapFile).
+  bool SaveBitmap(const QString& FileName, QImage& Bitmap, int PPI, TBitmapColors Colors);
 
   // Recomputes the screen layout. The legend stands where it hides no data
   // (ArrangeLegend), placed again whenever what the graph shows changes; once

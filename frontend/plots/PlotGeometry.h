@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -64,6 +65,9 @@ struct TPlotLayout {
   // Where the legend stands, its frame on the rectangle's edges; empty when
   // there is none.
   QRect Legend;
+  // The graph's title in the lines it takes across the page, once measured
+  // on the device (WithTitle); the layouts above give room for one line.
+  QStringList Title;
 };
 
 // Floor for x <= 0, ceiling for x > 0.

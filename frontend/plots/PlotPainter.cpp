@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -90,16 +91,21 @@ QString AxisCaption(const QString& Caption, const QString& Units, int System) {
 // its bottom on the page bottom; a title on the same side pushes it inward.
 int XCaptionTop(const TGraphPlot& Plot, const TPlotLayout& L, int TextH) {
   const int h = L.TextHeight;
-  const bool titleSameSide = !Plot.GraphTitle.isEmpty() && Plot.TitleOnTop == Plot.XOnTop;
-  const int inward = titleSameSide ? h / 8 + h : 0;
+  const bool titleSameSide = !L.Title.isEmpty() && Plot.TitleOnTop == Plot.XOnTop;
+  const int inward = titleSameSide ? h / 8 + int(L.Title.size()) * h : 0;
   return Plot.XOnTop ? L.Page.Top + inward : L.Page.Bottom - TextH - inward;
 }
 
+// The title's lines a text height apart, each centred on the page, from the
+// page's top down or with the last at its bottom, in the room the layout
+// gave them.
 void DrawTitle(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
-  if (Plot.GraphTitle.isEmpty()) return;
-  const int x = L.Page.Left + (L.Page.Width() - TextWidth(P, Plot.GraphTitle)) / 2;
-  const int y = Plot.TitleOnTop ? L.Page.Top : L.Page.Bottom - TextHeight(P);
-  TextOut(P, x, y, Plot.GraphTitle);
+  const int further = std::max(0, int(L.Title.size()) - 1) * L.TextHeight;
+  int y = Plot.TitleOnTop ? L.Page.Top : L.Page.Bottom - TextHeight(P) - further;
+  for (const QString& line : L.Title) {
+    TextOut(P, L.Page.Left + (L.Page.Width() - TextWidth(P, line)) / 2, y, line);
+    y += L.TextHeight;
+  }
 }
 
 void DrawAxes(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
@@ -423,10 +429,52 @@ TPlotLayout WithLegendBox(QPainter& P, const TGraphPlot& Plot, const TPlotLayout
   return placed;
 }
 
+QStringList BreakText(const QString& Text, const QFont& Font, int Width, QPaintDevice* Device) {
+  const QFontMetricsF metrics = Device ? QFontMetricsF(Font, Device) : QFontMetricsF(Font);
+  const auto fits = [&](const QString& Line) { return metrics.horizontalAdvance(Line) <= Width; };
+  if (fits(Text)) return {Text};
+  QStringList lines;
+  QString line;
+  for (const QString& word : Text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (fits(longer)) {
+      line = longer;
+      continue;
+    }
+    if (!line.isEmpty()) lines << line;
+    // A word wider than the page: as many of its characters to a line as fit,
+    // one at least.
+    line = word;
+    while (line.size() > 1 && !fits(line)) {
+      qsizetype n = line.size() - 1;
+      while (n > 1 && !fits(line.left(n))) --n;
+      lines << line.left(n);
+      line = line.mid(n);
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  // Blanks alone, wider than the page, stay one line.
+  if (lines.isEmpty()) lines << Text;
+  return lines;
+}
+
+TPlotLayout WithTitle(const TGraphPlot& Plot, TPlotLayout L, QPaintDevice* Device) {
+  if (Plot.GraphTitle.isEmpty() || !L.Title.isEmpty()) return L;
+  const int h = L.TextHeight;
+  L.Title = BreakText(Plot.GraphTitle, PlotFont(h, BoldWeight), std::max(1, L.Page.Width() - h), Device);
+  const int further = (int(L.Title.size()) - 1) * h;
+  for (TPlotRect* r : {&L.Plot, &L.Graph[0], &L.Graph[1], &L.Graph[2], &L.Soil}) {
+    if (Plot.TitleOnTop) r->Top += further;
+    else r->Bottom -= further;
+  }
+  return L;
+}
+
 void DrawPlot(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& Given, const TPlotView& V) {
   P.save();
   P.setRenderHint(QPainter::Antialiasing, false);
-  const TPlotLayout L = Given.LegendBox ? WithLegendBox(P, Plot, Given, V) : Given;
+  const TPlotLayout titled = WithTitle(Plot, Given, P.device());
+  const TPlotLayout L = titled.LegendBox ? WithLegendBox(P, Plot, titled, V) : titled;
   P.fillRect(ToQRect(L.Page), Qt::white);
   if (L.Page.Width() >= L.PPIx && L.Page.Height() >= L.PPIy) {
     if (Plot.ShowThree) DrawAxes3(P, Plot, L);

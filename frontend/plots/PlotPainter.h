@@ -9,10 +9,12 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <array>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
 namespace zavik {
@@ -59,6 +61,17 @@ struct TPlotView {
 // box on printed and saved pictures, the soil strip, the graph frames. A
 // layout with LegendBox set is first given its legend box (WithLegendBox).
 void DrawPlot(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L, const TPlotView& V);
+
+// Text in the lines that Font writes it in on Device (the screen when null)
+// within Width pixels: whole when it fits, else broken at its blanks, a word
+// wider than Width within itself.
+QStringList BreakText(const QString& Text, const QFont& Font, int Width, QPaintDevice* Device = nullptr);
+
+// The layout with the plot's title in its lines: those its bold font takes
+// on Device across the page, with half a text height to spare at either
+// side; the graphs give up a text height for every line after the first.
+// A layout whose title is measured already is returned as it is.
+TPlotLayout WithTitle(const TGraphPlot& Plot, TPlotLayout L, QPaintDevice* Device);
 
 // The layout of a printed or saved picture with its legend box placed: the
 // box measured with the painter's device, listing the shown curves of the

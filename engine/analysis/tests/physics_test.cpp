@@ -219,6 +219,89 @@ INSTANTIATE_TEST_SUITE_P(Cuts, SideSoil, ::testing::Values(
 ), [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// Side soil given with a layer of no thickness, and the same side soil
+// without it.
+struct NoLayerRow {
+  const char* name;
+  Lines with, without;
+  Lines echo;  // the echo of the side soil given with it
+};
+
+std::ostream& operator<<(std::ostream& os, const NoLayerRow& r) { return os << r.name; }
+
+class SideLayerWithoutThickness : public DeckRun, public ::testing::WithParamInterface<NoLayerRow> {};
+
+// A side layer of no thickness is no layer, whatever soil values its row
+// holds (a row of zeros, as a new project's table has): the deck runs and
+// gives the constants of both passes, the response and the plot data of the
+// side soil without it. Its row stands in the echo as the deck gives it.
+TEST_P(SideLayerWithoutThickness, IsNoLayer) {
+  const NoLayerRow& row = GetParam();
+  ASSERT_EQ(run(row.without), 0);
+  const auto constants = constants_tables(report, 1), special = constants_tables(report, 2);
+  const auto response = harmonic_rows(report);
+  const std::string plot = file_text("job.kqp");
+  ASSERT_EQ(run(row.with), 0) << lines_text(report, "\n");
+  EXPECT_TRUE(HasBlock(report, row.echo));
+  ASSERT_EQ(constants.size(), 3u);
+  const auto same = [](const std::vector<Constants>& a, const std::vector<Constants>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t L = 0; L < a.size(); ++L)
+      if (a[L].omega != b[L].omega || a[L].K != b[L].K || a[L].C != b[L].C) return false;
+    return true;
+  };
+  EXPECT_TRUE(same(constants_tables(report, 1), constants));
+  EXPECT_TRUE(same(constants_tables(report, 2), special));
+  const auto rows = harmonic_rows(report);
+  ASSERT_EQ(rows.size(), response.size());
+  for (std::size_t L = 0; L < rows.size(); ++L) EXPECT_EQ(rows[L].u, response[L].u) << "line " << L + 1;
+  EXPECT_EQ(file_text("job.kqp"), plot);
+}
+
+const Lines side_load = harmonic_load(125.6, 6.28, 59.66, {1, 0, 1, 0, 0, 0});
+const SideLayer no_thickness = {0, 0, 0, 0, 0, 0, 0.1};  // as a new project writes its row of zeros
+const SideLayer upper = {0.5, 160, 17, 0.35, 0.05, 0.6, 0.1}, lower = {0.7, 180, 17.5, 0.33, 0.05, 1, 0};
+
+const char* const footing_heads[] = {" LAYER  LAYER  SHEAR WAVE   UNIT   POISSON'S  MATERIAL",
+                                     "  NO.   DEPTH   VELOCITY   WEIGHT    RATIO     DAMPING"};
+const char* const cap_heads[] = {" LAYER  THICKNESS  SHEAR WAVE   UNIT    POISSONS  MATERIAL",
+                                 "  NO.    OF LAYER   VELOCITY   WEIHT    RATIO     DAMPING"};
+
+Lines embedded_footing(std::vector<SideLayer> sides) {
+  Footing f;
+  f.circular = false;
+  f.hc = 0.8;
+  f.weak = true;
+  f.sides = std::move(sides);
+  return footing_deck(f, side_load);
+}
+
+Lines embedded_cap(std::vector<SideLayer> sides, bool side_cap) {
+  PileDeck p;
+  p.end_bearing = true;  // the side soil takes part in the stratum's frequencies
+  p.cap_sides = std::move(sides);
+  p.side_cap = side_cap;
+  return pile_deck(p, side_load);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decks, SideLayerWithoutThickness, ::testing::Values(
+  NoLayerRow{"FootingsOnlyRow",          embedded_footing({no_thickness}),               embedded_footing({}),
+             {" SOIL CONSTANTS  NUMBER OF SIDE LAYERS -   1", "", footing_heads[0], footing_heads[1],
+              "   1     0.000     0.000      0.000    0.000     0.000"}},
+  NoLayerRow{"FootingsMiddleRow",        embedded_footing({upper, no_thickness, lower}), embedded_footing({upper, lower}),
+             {"   1     0.500   160.000     17.000    0.350     0.050",
+              "   2     0.000     0.000      0.000    0.000     0.000",
+              "   3     0.700   180.000     17.500    0.330     0.050"}},
+  NoLayerRow{"CapsOnlyRow",              embedded_cap({no_thickness}, false),            embedded_cap({}, false),
+             {" NUMBER OF SIDE LAYERS  -    1", "", cap_heads[0], cap_heads[1],
+              "   1      0.000      0.00       0.000    0.000     0.000"}},
+  NoLayerRow{"CapsLastRowWithWeakening", embedded_cap({upper, no_thickness}, true),      embedded_cap({upper}, true),
+             {"   1      0.500    160.00      17.000    0.350     0.050",
+              "   2      0.000      0.00       0.000    0.000     0.000"}}
+), [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 class Scaling : public DeckRun, public ::testing::WithParamInterface<bool> {};
 
 // Every length of the foundation twice as long and every frequency half as

@@ -49,39 +49,13 @@ private:
   QTimer FTimer;
 };
 
-class EntriesTest : public MainWindowTest {
+class EntriesTest : public MenuUserTest {
 protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    W->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
-  }
-  // The editor window of a table, when it is open.
-  TTableForm* FormOf(const TGridTable* Table) const {
-    for (QMdiSubWindow* s : W->MdiArea()->subWindowList())
-      if (auto* f = qobject_cast<TTableForm*>(s->widget()); f && f->Table() == Table && !s->isHidden()) return f;
-    return nullptr;
-  }
-  static QWidget* Focused() { return QApplication::focusWidget(); }
-  // Types over the whole entry of what has the focus, key by key.
-  static void Type(const QString& Text) {
-    QTest::keyClick(Focused(), Qt::Key_A, Qt::ControlModifier);
-    for (QChar c : Text) QTest::keyClicks(Focused(), QString(c));
-  }
   // Types over the whole text of a box of text (the offscreen platform has
   // no key that selects it all).
   static void TypeOver(QLineEdit* Box, const QString& Text) {
     Box->selectAll();
     QTest::keyClicks(Box, Text);
-  }
-  // The user's next action comes after the events of the last one, with the
-  // main window active again (the offscreen desktop leaves no window active
-  // once a popup menu has closed).
-  void Pause() {
-    QTest::qWait(20);
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-    W->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(W.get()));
   }
   // File > Save, which says nothing.
   void SaveWithoutAWord() {
@@ -93,45 +67,6 @@ protected:
     const QString deck = Example(Stem);
     W->OpenFileName(deck);
     return deck;
-  }
-  // Chooses a menu item as the user does: a click on the menu's title in
-  // the menu bar, then on the item (through its submenu, when it has one).
-  void Choose(QMenu* Menu, QAction* Item) {
-    QMenuBar* bar = W->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([Menu] { return Menu->isVisible(); })) << Menu->title().toStdString();
-    QMenu* menu = Menu;
-    if (!menu->actions().contains(Item))
-      for (QAction* a : Menu->actions())
-        if (a->menu() && a->menu()->actions().contains(Item)) {
-          QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(a).center());
-          menu = a->menu();
-          ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-          QTest::qWait(50);  // the submenu has taken its place
-        }
-    ASSERT_TRUE(Item->isVisible() && Item->isEnabled()) << Item->text().toStdString();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Item).center());
-    Pause();
-  }
-  // A click on a cell, on whatever lies there (the cell's open editor).
-  static void ClickCell(TTableForm* Form, int Row, int Column) {
-    TTableGrid* grid = Form->Grid();
-    const QPoint at = grid->visualRect(grid->model()->index(Row, Column)).center();
-    QWidget* target = grid->viewport()->childAt(at);
-    if (!target) target = grid->viewport();
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid->viewport(), at));
-  }
-  // The cell of a table window as the user makes it current: a click on it.
-  TTableForm* OpenTableAt(QAction* Item, const TGridTable* Table, int Row, int Column) {
-    Choose(W->DataMenu, Item);
-    TTableForm* form = FormOf(Table);
-    EXPECT_NE(form, nullptr);
-    if (!form) return nullptr;
-    ClickCell(form, Row, Column);
-    // A click on the current cell opens its editor once it is no double click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    Pause();
-    return form;
   }
 };
 

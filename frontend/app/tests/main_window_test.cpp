@@ -13,6 +13,7 @@
 #include "app/ProgramDialogs.h"
 #include "core/ProjectNames.h"
 #include "app/TitleWindow.h"
+#include "controls/Messages.h"
 #include "controls/TableForm.h"
 #include "plots/AmpPlotDialog.h"
 #include "plots/PlotForm.h"
@@ -578,7 +579,15 @@ TEST_F(MainWindowTest, RunAnalysisWritesTheReportAndThePlotDataBesideTheDeck) {
   Launcher.Result = false;
   TMessageCatcher messages;
   W->CompInput->trigger();
-  EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("An error occurred in running the Word Processor")});
+  // Without an editor chosen, the desktop's default application.
+  W->Settings().WordProcessor.clear();
+  W->CompOutput->trigger();
+  EXPECT_EQ(messages.Texts(), (QStringList{MessageText(EditorFailureMessage(QStringLiteral("\"/opt/My Editor/edit\""))),
+                                           MessageText(EditorFailureMessage(QString()))}));
+  for (const QString& said : messages.Texts()) {
+    EXPECT_TRUE(said.startsWith(QStringLiteral("An error occurred in running the Word Processor"))) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("Choose a text editor under Data > Control Options."))) << said.toStdString();
+  }
 }
 
 TEST_F(MainWindowTest, ARunWithoutStiffnessMatrixOffersTheResponseOnly) {
@@ -684,6 +693,42 @@ TEST_F(MainWindowTest, ADeckSavedWithAllFilesKeepsItsNameAndItsWholeNameIsTheSte
   EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("site.kqm"))));
 }
 
+// What the message after a run said and showed.
+struct TRunMessage {
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QStringList Buttons;
+};
+
+// Runs the analysis of the open project and answers the message after it
+// with its Open Report button.
+TRunMessage RunAndOpenTheReport(TMainForm& W) {
+  TRunMessage said;
+  TModalDriver driver;
+  // The run window while the engine works (when it is seen at all), then the
+  // message.
+  std::function<void(QWidget*)> step = [&](QWidget* Dialog) {
+    if (Dialog == W.DlgRunAnalysis()) {
+      driver.Then(step);
+      return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(Dialog);
+    ASSERT_TRUE(box) << "no message box";
+    said = {box->text(), box->icon(), {}};
+    QAbstractButton* open = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      said.Buttons << b->text();
+      if (b->text() == QStringLiteral("&Open Report")) open = b;
+    }
+    ASSERT_TRUE(open);
+    open->click();
+  };
+  driver.Then(step);
+  W.CompRun->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !W.Run().Busy() && driver.Done(); }, 60000));
+  return said;
+}
+
 // The engine refuses a deck (Vs = 0 below the footing): the message says the
 // analysis did not complete and offers the report, which opens in the editor.
 TEST_F(MainWindowTest, ARunTheEngineRefusesSaysSoAndOffersItsReport) {
@@ -694,40 +739,32 @@ TEST_F(MainWindowTest, ARunTheEngineRefusesSaysSoAndOffersItsReport) {
   Write("half-space-harmonic.kqd", text);
   W->OpenFileName(deck);
   const QString report = Dir.filePath(QStringLiteral("half-space-harmonic.kqo"));
-  QString said;
-  QStringList buttons;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  TModalDriver driver;
-  // The run window while the engine works (when it is seen at all), then the
-  // message.
-  std::function<void(QWidget*)> step = [&](QWidget* Dialog) {
-    if (Dialog == W->DlgRunAnalysis()) {
-      driver.Then(step);
-      return;
-    }
-    auto* box = qobject_cast<QMessageBox*>(Dialog);
-    ASSERT_TRUE(box) << "no message box";
-    said = box->text();
-    icon = box->icon();
-    QAbstractButton* open = nullptr;
-    for (QAbstractButton* b : box->buttons()) {
-      buttons << b->text();
-      if (b->text() == QStringLiteral("&Open Report")) open = b;
-    }
-    ASSERT_TRUE(open);
-    open->click();
-  };
-  driver.Then(step);
-  W->CompRun->trigger();
-  QTRY_VERIFY_WITH_TIMEOUT(!W->Run().Busy() && driver.Done(), 60000);
-  EXPECT_TRUE(said.startsWith(QStringLiteral("The analysis did not complete"))) << said.toStdString();
-  EXPECT_TRUE(said.contains(report)) << said.toStdString();
-  EXPECT_NE(said, TAnalysisRun::CompletedMessage);
-  EXPECT_EQ(icon, QMessageBox::Warning);
-  EXPECT_EQ(buttons.size(), 2);
+  const TRunMessage said = RunAndOpenTheReport(*W);
+  EXPECT_TRUE(said.Text.startsWith(QStringLiteral("The analysis did not complete"))) << said.Text.toStdString();
+  EXPECT_TRUE(said.Text.contains(report)) << said.Text.toStdString();
+  EXPECT_NE(said.Text, TAnalysisRun::CompletedMessage);
+  EXPECT_EQ(said.Icon, QMessageBox::Warning);
+  EXPECT_EQ(said.Buttons.size(), 2);
   ASSERT_EQ(Launcher.Documents.size(), 1);
   EXPECT_EQ(Launcher.Documents[0].toLocalFile(), report);
   EXPECT_FALSE(W->PlotDataLoaded());
+}
+
+// A transient run has no plots: the completed run's message says that the
+// time history is in the report, names it and offers to open it.
+TEST_F(MainWindowTest, ACompletedTransientRunOffersTheReportThatHoldsItsTimeHistory) {
+  W->OpenFileName(Example("half-space-transient"));
+  const QString report = Dir.filePath(QStringLiteral("half-space-transient.kqo"));
+  const TRunMessage said = RunAndOpenTheReport(*W);
+  EXPECT_TRUE(said.Text.startsWith(TAnalysisRun::CompletedMessage)) << said.Text.toStdString();
+  EXPECT_TRUE(said.Text.contains(QStringLiteral("time history"))) << said.Text.toStdString();
+  EXPECT_TRUE(said.Text.endsWith(report)) << said.Text.toStdString();
+  EXPECT_EQ(said.Icon, QMessageBox::Information);
+  EXPECT_EQ(said.Buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("&Open Report")}));
+  ASSERT_EQ(Launcher.Documents.size(), 1);
+  EXPECT_EQ(Launcher.Documents[0].toLocalFile(), report);
+  Open(W->GraphicsMenu);
+  EXPECT_FALSE(W->ForceResponseAmplitude1->isEnabled());
 }
 
 // A completed run whose report ends with the engine's warning says how many

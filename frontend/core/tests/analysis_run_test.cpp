@@ -472,6 +472,7 @@ struct ResultRow {
   bool OfferReport;
   const char* Begins;  // the message's beginning
   const char* Says;    // and what else it says (empty: nothing after the completed run's words)
+  bool Transient = false;  // the run's load
 };
 void PrintTo(const ResultRow& R, std::ostream* Os) { *Os << R.Name; }
 
@@ -485,7 +486,7 @@ TEST_P(RunResultTest, SaysWhatTheRunCameTo) {
   if (row.Report) {
     ASSERT_TRUE(PutFile(report, QByteArray(row.Report).replace("(warned)", Warned).replace("(table)", Table)));
   }
-  const TRunResult result = RunResult(row.Status, report);
+  const TRunResult result = RunResult(row.Status, report, row.Transient);
   EXPECT_EQ(result.Completed, row.Completed);
   EXPECT_EQ(result.OfferReport, row.OfferReport);
   EXPECT_TRUE(result.Message.startsWith(QLatin1String(row.Begins))) << result.Message.toStdString();
@@ -497,6 +498,13 @@ TEST_P(RunResultTest, SaysWhatTheRunCameTo) {
   if (!row.Completed && row.Report) {
     EXPECT_TRUE(result.Message.endsWith(QStringLiteral("The report says why:\r") + report)) << result.Message.toStdString();
   }
+  // A completed transient run names the report that holds its time history.
+  EXPECT_EQ(result.Message.contains(QStringLiteral("time history")), row.Completed && row.Transient && row.Report);
+  if (row.Completed && row.Transient && row.Report) {
+    EXPECT_TRUE(result.Message.contains(QStringLiteral(":\r") + report)) << result.Message.toStdString();
+  }
+  // The message warns of a run that did not complete or of warned lines.
+  EXPECT_EQ(result.Warning, !row.Completed || result.Message.contains(QStringLiteral("Warning:")));
 }
 
 const char* const Done = "Computations are completed. Please, check output file for results or error messages.";
@@ -517,7 +525,12 @@ INSTANTIATE_TEST_SUITE_P(Runs, RunResultTest, ::testing::Values(
   ResultRow{"FatalError",         3, "(table)\n",                 false, true,  NotDone, "refused the input"},
   ResultRow{"FatalErrorWarned",   3, "(table)\n(warned)\n",       false, true,  NotDone, "refused the input"},
   ResultRow{"FatalNoReport",      3, nullptr,                     false, false, NotDone, "The engine wrote no report."},
-  ResultRow{"OtherStatus",        7, "(table)\n",                 false, true,  NotDone, "(the engine returned 7)"}),
+  ResultRow{"OtherStatus",        7, "(table)\n",                 false, true,  NotDone, "(the engine returned 7)"},
+  // The time history of a transient load is in the report alone.
+  ResultRow{"Transient",          0, "(table)\n",                 true,  true,  Done,    "\r\rThe time history of the response to the transient load is in the report", true},
+  ResultRow{"TransientWarned",    0, "(table)\n(warned)\n",       true,  true,  Done,    "3 of the 40 frequency lines", true},
+  ResultRow{"TransientNoReport",  0, nullptr,                     true,  false, Done,    "",                          true},
+  ResultRow{"TransientFatal",     3, "(table)\n",                 false, true,  NotDone, "refused the input",         true}),
   [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 

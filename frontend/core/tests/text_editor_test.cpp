@@ -38,6 +38,19 @@ TEST(TextEditor, AFailedStartIsReported) {
   EXPECT_FALSE(StartTextEditor(QStringLiteral("/usr/bin/edit"), QStringLiteral("/w/job.kqo"), l));
 }
 
+// The message says why nothing opened and where an editor is chosen.
+TEST(TextEditor, TheFailureSaysWhereToChooseAnEditor) {
+  const QString choose = QStringLiteral(".\rChoose a text editor under Data > Control Options.");
+  for (const char* none : {"", "  "}) {
+    EXPECT_EQ(EditorFailureMessage(QLatin1String(none)),
+              QStringLiteral("An error occurred in running the Word Processor: no text editor is chosen, and the "
+                             "desktop has no application that opens text files") + choose);
+  }
+  EXPECT_EQ(EditorFailureMessage(QStringLiteral(" emacsclient -n ")),
+            QStringLiteral("An error occurred in running the Word Processor: the text editor \"emacsclient -n\" "
+                           "could not be started") + choose);
+}
+
 // An editor script at Editor that writes into Seen the number of its
 // arguments and each argument, separated by "|".
 bool PutRecordingEditor(const QString& Editor, const QString& Seen) {

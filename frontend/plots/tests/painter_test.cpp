@@ -302,6 +302,82 @@ TEST(PainterTest, ABoxEntryForACurveNoLongerThereIsLeftOut) {
   DrawPlot(painter, plot, p.Layout, p.View);
 }
 
+// A title too long for the page of a saved picture (6 by 4 inches at 72
+// pixels per inch) is broken into lines, none cut at the page's edges, above
+// or below a graph that makes room for them; one that fits keeps its line.
+struct TitleRow {
+  const char* Name;
+  const char* Title;
+  bool OnTop;
+  int Lines;  // the lines it takes on the page
+};
+void PrintTo(const TitleRow& R, std::ostream* Os) { *Os << R.Name; }
+
+class TitleTest : public ::testing::TestWithParam<TitleRow> {};
+
+TEST_P(TitleTest, TheSavedPictureHoldsTheWholeTitle) {
+  const TitleRow& row = GetParam();
+  TGraphPlot plot;
+  FillLevels(plot, {1, 2}, 10);
+  plot.GraphTitle = QLatin1String(row.Title);
+  plot.TitleOnTop = row.OnTop;
+  TPicture p{QImage(432, 288, QImage::Format_RGB32), BitmapLayout(plot, 432, 288, 72, 72), ViewOf(plot)};
+  p.Image.fill(Qt::white);
+  QPainter painter(&p.Image);
+  DrawPlot(painter, plot, p.Layout, p.View);
+  painter.end();
+
+  const TPlotLayout titled = WithTitle(plot, p.Layout, &p.Image);
+  ASSERT_EQ(titled.Title.size(), row.Lines) << titled.Title.join(QLatin1Char('|')).toStdString();
+  // Every character of the title in its order; only blanks end lines.
+  EXPECT_EQ(titled.Title.join(QString()).remove(QLatin1Char(' ')).toStdString(),
+            QString(plot.GraphTitle).remove(QLatin1Char(' ')).toStdString());
+  const int h = p.Layout.TextHeight;
+  const int further = (row.Lines - 1) * h;
+  EXPECT_EQ(titled.Plot.Top, p.Layout.Plot.Top + (row.OnTop ? further : 0));
+  EXPECT_EQ(titled.Plot.Bottom, p.Layout.Plot.Bottom - (row.OnTop ? 0 : further));
+
+  // The title's band: ink in it, none within half a text height of either
+  // edge of the page, where a cut title runs out.
+  const int top = row.OnTop ? 0 : 288 - row.Lines * h - h / 4;
+  const int bottom = row.OnTop ? row.Lines * h + h / 4 : 288;
+  int ink = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < 432; ++x) {
+      if (p.Image.pixelColor(x, y) == QColor(Qt::white)) continue;
+      ++ink;
+      ASSERT_TRUE(x >= h / 2 && x < 432 - h / 2) << "ink at " << x << "," << y;
+    }
+  EXPECT_GT(ink, 20 * row.Lines);
+}
+
+const char* const LongTitle =
+    "Vertical response of a compressor on four piles under an embedded cap, with pile-soil-pile interaction";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Titles, TitleTest, ::testing::Values(
+  TitleRow{"ShortOnTop",       "Run 3",                                        true,  1},
+  TitleRow{"LongOnTop",        LongTitle,                                      true,  2},
+  TitleRow{"LongAtTheBottom",  LongTitle,                                      false, 2},
+  TitleRow{"OneLongWord",      "Kxx_Kyy_Kww_Kppx_Kppy_Kzt_Cxx_Cyy_Cww_Cppx_Cppy_Czt_of_the_four_piles_under_the_cap",
+                                                                               true,  2}),
+  [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
+// However narrow the page, the title's lines end, none empty: a letter wider
+// than the page is a line of its own, blanks alone one line.
+TEST(PainterTest, ATitleOnAPageNarrowerThanALetterTakesALineALetter) {
+  TGraphPlot plot;
+  QImage image(20, 300, QImage::Format_RGB32);
+  for (const char* title : {"Kxx Kyy", "     "}) {
+    plot.GraphTitle = QLatin1String(title);
+    const TPlotLayout L = WithTitle(plot, ScreenLayout(plot, 20, 300, 96, 96), &image);
+    EXPECT_EQ(L.Title.join(QString()).remove(QLatin1Char(' ')), QString(plot.GraphTitle).remove(QLatin1Char(' ')));
+    EXPECT_FALSE(L.Title.isEmpty());
+    for (const QString& line : L.Title) EXPECT_FALSE(line.isEmpty());
+  }
+}
+
 TEST(PainterTest, APageSmallerThanAnInchIsOnlyFilledWhite) {
   TGraphPlot plot;
   FillLevels(plot, {1, 2}, 10);

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     }
     if (last && !bmp.isEmpty()) {
       QImage image(width, height, QImage::Format_RGB32);
-      if (!last->SaveBitmap(bmp, image, ppi)) status = 1;
+      if (!last->SaveBitmap(bmp, image, ppi, TBitmapColors::TrueColor)) status = 1;
     }
     if (quit) app.exit(status);
   });

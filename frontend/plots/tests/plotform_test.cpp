@@ -7,6 +7,7 @@
 #include "controls/PageSettings.h"
 #include "plots/PlotDialogs.h"
 #include "plots/PlotForm.h"
+#include "plots/PlotPainter.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -451,6 +452,87 @@ TEST_F(PlotFormTest, SavedBitmapHasTheSizeTheDialogAskedFor) {
   EXPECT_EQ(message, QStringLiteral("There is not enough memory to complete this task."));
   EXPECT_FALSE(QFile::exists(big));
 }
+
+// The picture saved with each choice of the Save Attributes dialog: a BMP of
+// the bits per pixel the choice names, holding the colours it names.
+struct ColorsRow {
+  const char* Name;
+  TBitmapColors Colors;
+  int Bits;
+};
+void PrintTo(const ColorsRow& R, std::ostream* Os) { *Os << R.Name; }
+
+class SavedColorsTest : public PlotFormTest, public ::testing::WithParamInterface<ColorsRow> {
+protected:
+  // The file Save To Disk writes when the user clicks the choice of Colors
+  // and OK (6 by 4 inches at 72 pixels per inch).
+  QByteArray SaveIn(TBitmapColors Colors) {
+    const QString bmp = Dir.filePath(QStringLiteral("plot.bmp"));
+    Form->AskFileName = [&](const QString&, const QString&, const QString&, bool) { return bmp; };
+    Driver.Then([Colors](QWidget* W) {
+      auto* d = qobject_cast<TdlgFormat*>(W);
+      ASSERT_NE(d, nullptr);
+      // A click on the button's circle (its centre may lie past a short
+      // label, where a click does nothing).
+      QRadioButton* choice = d->rbColors[int(Colors)];
+      QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(choice->height() / 2, choice->height() / 2));
+      d->btnOK->click();
+    });
+    Form->SaveToDiskClick();
+    EXPECT_TRUE(Driver.Done());
+    QFile f(bmp);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir Dir;
+};
+
+TEST_P(SavedColorsTest, HasTheBitsPerPixelAndTheColoursOfItsChoice) {
+  const ColorsRow& row = GetParam();
+  Open(4);
+  Plot.GraphTitle = QStringLiteral("Run 3");
+  const QImage truth = QImage::fromData(SaveIn(TBitmapColors::TrueColor), "BMP").convertToFormat(QImage::Format_RGB32);
+  const QByteArray file = SaveIn(row.Colors);
+  ASSERT_GT(file.size(), 30);
+  EXPECT_EQ(quint8(file[28]) | quint8(file[29]) << 8, row.Bits);  // the header's bits per pixel
+  const QImage saved = QImage::fromData(file, "BMP").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(saved.size(), QSize(432, 288));
+  ASSERT_EQ(truth.size(), saved.size());
+
+  QList<QColor> sixteen{Qt::white};
+  for (const QColor& c : PlotColors) sixteen << c;
+  const auto near = [](const QColor& A, const QColor& B, int By) {
+    return std::abs(A.red() - B.red()) <= By && std::abs(A.green() - B.green()) <= By &&
+           std::abs(A.blue() - B.blue()) <= By;
+  };
+  int differ = 0;
+  for (int y = 0; y < truth.height(); ++y)
+    for (int x = 0; x < truth.width(); ++x) {
+      const QColor t = truth.pixelColor(x, y), s = saved.pixelColor(x, y);
+      bool same = s == t;
+      // The curves' and the page's colours stay as they are; the softened
+      // edges of the text take their nearest colour, or shade.
+      switch (row.Colors) {
+        case TBitmapColors::BlackAndWhite: same = s == (t == QColor(Qt::white) ? QColor(Qt::white) : QColor(Qt::black)); break;
+        case TBitmapColors::Sixteen: same = s == t || !sixteen.contains(t); break;
+        case TBitmapColors::TwoHundredFiftySix: same = s == t || (!sixteen.contains(t) && near(s, t, 16)); break;
+        case TBitmapColors::HighColor: same = near(s, t, 8); break;
+        case TBitmapColors::TrueColor: break;
+      }
+      if (!same && differ++ < 5) ADD_FAILURE() << "at " << x << "," << y << ": " << s.name().toStdString() << " for "
+                                               << t.name().toStdString();
+    }
+  EXPECT_EQ(differ, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Choices, SavedColorsTest, ::testing::Values(
+  ColorsRow{"BlackAndWhite", TBitmapColors::BlackAndWhite,      1},
+  ColorsRow{"Sixteen",       TBitmapColors::Sixteen,            4},
+  ColorsRow{"TwoHundred",    TBitmapColors::TwoHundredFiftySix, 8},
+  ColorsRow{"HighColor",     TBitmapColors::HighColor,          16},
+  ColorsRow{"TrueColor",     TBitmapColors::TrueColor,          24}),
+  [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
 
 TEST_F(PlotFormTest, ASaveThatCannotWriteSaysSo) {
   Open();
