@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
+#include "tests/row_name.h"
 #include "tests/scratch.h"
 
 extern "C" std::int32_t IZAVIK(std::int32_t);
@@ -66,7 +71,9 @@ const std::vector<std::string> small_tape7 = {text80("NOECHO"),
 TEST_F(Entry, PreprocessesTheDeckAndStopsBeforeTheAnalysis) {
   put_names_dat("job");
   put_file("job.kqd", lines_text(small_deck, "\r\n"));
+  put_file("run-failure.txt", "the report job.kqo could not be written: No space left on device\n");
   EXPECT_EQ(IZAVIK(0), 2);
+  EXPECT_FALSE(file_exists("run-failure.txt"));  // only a run whose files failed leaves one
   EXPECT_EQ(file_lines("job.kqo"), stop_block);
   EXPECT_EQ(file_lines("TAPE7"), small_tape7);
   EXPECT_EQ(file_text("TAPE8"), " \n");
@@ -162,6 +169,8 @@ TEST_F(Entry, AMissingDeckIsReportedAsAFatalError) {
             joined({"", "", " *** INPUT FILE CANNOT BE OPENED - job.kqd (no such file)"}, fatal_block));
 }
 
+// Without the names of its files the run has no report to write: it fails
+// as a run whose files failed, and says so.
 TEST_F(Entry, WithoutNamesTheConsoleIsAskedAndTheRunFailsInOrder) {
   put_file("job.kqd", lines_text(small_deck));
   for (const char* names :
@@ -170,14 +179,93 @@ TEST_F(Entry, WithoutNamesTheConsoleIsAskedAndTheRunFailsInOrder) {
     else std::filesystem::remove("names.dat");
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(IZAVIK(0), 3);
+    EXPECT_EQ(IZAVIK(0), 4);
     std::string out = ::testing::internal::GetCapturedStdout();
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE."), std::string::npos);
-    EXPECT_NE(err.find("OUTPUT FILE cannot be opened"), std::string::npos) << err;
+    EXPECT_EQ(err.find("the run names file names.dat could not be read: "), 0u) << err;
+    EXPECT_EQ(file_text("run-failure.txt"), err);
     EXPECT_FALSE(file_exists("job.kqo"));
   }
 }
+
+// A file of the run that cannot be written (a folder made read-only, a full
+// file system, or a file beyond the size the process may write): status 4,
+// one line for each failed file that names it with the system's reason, on
+// stderr and in "run-failure.txt", and the earlier report and plot data as
+// they were, with nothing beside them.
+enum class Blocked { read_only_folder, full_file_system, file_size_limit };
+
+struct BlockedRow {
+  const char* what;
+  Blocked how;
+  bool plot_data_fails;  // besides the report
+};
+
+std::ostream& operator<<(std::ostream& os, const BlockedRow& r) { return os << r.what; }
+
+class FileFailure : public Entry, public ::testing::WithParamInterface<BlockedRow> {
+ protected:
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::permissions("out", std::filesystem::perms::owner_all, ec);
+    Entry::TearDown();
+  }
+  std::optional<SmallFileSystem> small;
+  std::optional<FileSizeLimit> limit;
+};
+
+TEST_P(FileFailure, EndsWithStatus4AndLeavesTheEarlierFiles) {
+  const BlockedRow& row = GetParam();
+  const bool root = ::geteuid() == 0;
+  int reason = 0;
+  if (row.how == Blocked::file_size_limit) {
+    std::filesystem::create_directory("out");
+    reason = EFBIG;
+  } else if (root) {
+    small.emplace("out", row.how == Blocked::full_file_system ? 64 * 1024 : 1024 * 1024);
+    if (!small->mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    reason = row.how == Blocked::full_file_system ? ENOSPC : EROFS;
+  } else {
+    if (row.how == Blocked::full_file_system) GTEST_SKIP() << "a full file system is made as root";
+    std::filesystem::create_directory("out");
+    reason = EACCES;
+  }
+  for (const char* ext : {".kqd", ".kqm"}) {
+    std::filesystem::copy_file(ZAV_EXAMPLES_DIR "/half-space-harmonic" + std::string(ext),
+                               "out/job" + std::string(ext));
+  }
+  put_file("out/job.kqo", "the earlier report\n");
+  put_file("out/job.kqp", " 1\nthe earlier plot data\n");
+  const std::string stem = (dir.path() / "out/job").string();
+  put_names_dat(stem);
+  if (row.how == Blocked::file_size_limit) limit.emplace(48 * 1024);  // the report is over 100 KiB
+  if (row.how == Blocked::read_only_folder) {
+    if (root) ASSERT_TRUE(small->make_read_only());
+    else std::filesystem::permissions("out", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(IZAVIK(0), 4);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  limit.reset();
+  std::string expected = "the report " + stem + ".kqo could not be written: " + std::strerror(reason) + "\n";
+  if (row.plot_data_fails)
+    expected += "the plot data " + stem + ".kqp could not be written: " + std::strerror(reason) + "\n";
+  EXPECT_EQ(err, expected);
+  EXPECT_EQ(file_text("run-failure.txt"), expected);
+  EXPECT_EQ(file_text("out/job.kqo"), "the earlier report\n");
+  EXPECT_EQ(file_text("out/job.kqp"), " 1\nthe earlier plot data\n");
+  EXPECT_EQ(folder_entries("out"), (std::vector<std::string>{"job.kqd", "job.kqm", "job.kqo", "job.kqp"}));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FileFailure, ::testing::Values(
+  BlockedRow{"read-only folder", Blocked::read_only_folder, true},
+  BlockedRow{"full file system", Blocked::full_file_system, false},
+  BlockedRow{"file size limit",  Blocked::file_size_limit,  false}
+), row_name);
+// clang-format on
 
 }  // namespace
 }  // namespace zav::testing
