@@ -189,6 +189,44 @@ TEST_F(Entry, WithoutNamesTheConsoleIsAskedAndTheRunFailsInOrder) {
   }
 }
 
+// A deck saved by a text editor (the byte-order mark of UTF-8, tabs between
+// the numbers and after them) runs as the deck it holds: the same report,
+// its title on every page, and the same plot data.
+TEST_F(Entry, ADeckSavedByAnEditorRunsAsTheDeckItHolds) {
+  const std::string deck = file_text(ZAV_EXAMPLES_DIR "/half-space-harmonic.kqd");
+  std::string edited = "\xEF\xBB\xBF";
+  for (const std::string& line : lines_of(deck)) {
+    std::string l = line;
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.find_first_not_of("0123456789.- ") == std::string::npos) std::replace(l.begin(), l.end(), ' ', '\t');
+    edited += l + "\t\r\n";
+  }
+  for (const char* folder : {"plain", "edited"}) {
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(ZAV_EXAMPLES_DIR "/half-space-harmonic.kqm", std::string(folder) + "/job.kqm");
+  }
+  put_file("plain/job.kqd", deck);
+  put_file("edited/job.kqd", edited);
+  ASSERT_NE(edited.find("175\t175"), std::string::npos);
+  for (const char* stem : {"plain/job", "edited/job"}) {
+    put_names_dat(stem);
+    EXPECT_EQ(IZAVIK(0), 0) << stem;
+  }
+  EXPECT_EQ(file_text("edited/job.kqp"), file_text("plain/job.kqp"));
+  const auto title_lines = [](const std::string& report) {
+    std::vector<std::string> lines;
+    for (const std::string& l : lines_of(report)) {
+      if (l.find("Circular footing on a half-space under a harmonic load") != std::string::npos) lines.push_back(l);
+    }
+    return lines;
+  };
+  const std::string plain = file_text("plain/job.kqo"), edited_report = file_text("edited/job.kqo");
+  EXPECT_GT(title_lines(plain).size(), 1u);
+  EXPECT_EQ(title_lines(edited_report), title_lines(plain));
+  EXPECT_EQ(edited_report.find("UNRECOGNIZED"), std::string::npos);
+  EXPECT_EQ(lines_of(edited_report).size(), lines_of(plain).size());
+}
+
 // A file of the run that cannot be written (a folder made read-only, a full
 // file system, or a file beyond the size the process may write): status 4,
 // one line for each failed file that names it with the system's reason, on
