@@ -17,6 +17,7 @@ void write_stop_block(EngineState& s) {
 
 int run_deck(EngineState& s) {
   if (!OPEN_RUN_FILES(s)) {
+    if (!s.run.file_failures.empty()) return status_file_failure;
     if (s.files.is_open(s.run.OUTPUT_UNIT)) write_fatal_block(s);
     return status_fatal;
   }
@@ -52,9 +53,12 @@ int IZAVIK(EngineState& s) {
   s.run.UNIT_TABLE(7) = 7;
   s.run.UNIT_TABLE(8) = 8;
   s.run.OUTPUT_UNIT = 16;
+  forget_file_failures();
   int result = status_fatal;
   try {
     result = run_deck(s);
+  } catch (const io::FileFailure& f) {
+    note_file_failure(s, f);
   } catch (const std::exception& e) {
     // A fault of the engine itself: say so in the report, as far as it can be
     // written, and end the run in order.
@@ -67,10 +71,12 @@ int IZAVIK(EngineState& s) {
     }
     result = status_fatal;
   }
-  // Only a completed run replaces the plot data of an earlier one. A report
-  // or plot-data file that could not be saved is no completed run.
-  if (result != status_completed) s.files.discard(RunFiles::PLOT_UNIT);
-  if (!CLOSE_RUN_FILES(s) && result == status_completed) result = status_fatal;
+  if (!s.run.file_failures.empty()) result = status_file_failure;
+  const RunEnd end = result == status_completed      ? RunEnd::completed
+                     : result == status_file_failure ? RunEnd::file_failure
+                                                     : RunEnd::no_result;
+  if (!CLOSE_RUN_FILES(s, end)) result = status_file_failure;
+  if (result == status_file_failure) tell_file_failures(s);
   return result;
 }
 

@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/array1.h"
 #include "common/keywords.h"
@@ -40,6 +41,9 @@ struct RunFiles {
     std::string deck, report, plot_data, fourth;  // 256 characters each as read
     std::string version;                          // 12 characters
   } RUN_FILE_NAMES;
+  // A line for each file of the run that could not be opened, read or
+  // written: the file and the system's reason.
+  std::vector<std::string> file_failures;
 };
 
 // What FOUN and LOAD choose, by the codes of the input status table (none

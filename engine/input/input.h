@@ -11,14 +11,33 @@ namespace zav {
 
 // Opens the scratch tapes (units 7, 8) and names.dat (2), reads the run's file
 // names (asking on the console when names.dat is short), then opens the deck (4),
-// the report (16), the plot data (6, which replace the earlier file only when
-// the unit is closed, not when it is discarded) and the fourth file (9). False
-// when a file the run needs cannot be opened; the reason is in the report, or
-// on stderr when the report itself cannot be opened.
+// the report (16) and the plot data (6), which replace the earlier files only
+// when their units are closed, not when they are discarded, and the fourth
+// file (9). False when a file the run needs cannot be opened: a deck that
+// cannot be read, or names that would overwrite it, are told in the report
+// (on stderr when there is none); a file the run cannot write (or names.dat,
+// when nothing named the files) is noted in the run's file failures.
 bool OPEN_RUN_FILES(EngineState& s);
-// Closes units 7, 8, 2, 4, 16, 6, 9 in this order. False when a file that was
-// written could not be saved (reported on stderr).
-bool CLOSE_RUN_FILES(EngineState& s);
+
+// How a run ended, for the files it leaves: a completed run replaces the
+// report and the plot data; one without a result (stopped, or its input
+// refused) only the report, which says why; one that could not write a file
+// of its own neither.
+enum class RunEnd { completed, no_result, file_failure };
+// Closes units 7, 8, 2, 4, 16, 6, 9 in this order, the report and the plot
+// data written out before either replaces an earlier file. False when one of
+// them could not be written (noted in the run's file failures; the earlier
+// files then stay).
+bool CLOSE_RUN_FILES(EngineState& s, RunEnd end);
+
+// A file that could not be read or written, noted among the run's file
+// failures as one line that names it and gives the system's reason.
+void note_file_failure(EngineState& s, const io::FileFailure& f);
+// The lines of the run's file failures on stderr and in "run-failure.txt" in
+// the current folder; forget_file_failures removes that file of an earlier
+// run.
+void tell_file_failures(const EngineState& s);
+void forget_file_failures();
 
 // Turns the deck on the input unit into one token per record on TAPE7 (through
 // TAPE8) and makes TAPE7 the input unit.

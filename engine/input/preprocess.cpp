@@ -107,6 +107,17 @@ void write_title(EngineState& s, std::string_view text) {
   write(s, s.run.UNIT_TABLE(8), "(80A1)", title);
 }
 
+// A text editor may begin a deck saved as UTF-8 with the byte-order mark.
+constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
+
+// A deck line as the front end reads it: without the byte-order mark at the
+// start of the deck, and with a blank for each tab an editor put between the
+// numbers.
+void as_typed(std::string& line, bool first) {
+  if (first && line.starts_with(utf8_mark)) line.erase(0, utf8_mark.size());
+  std::replace(line.begin(), line.end(), '\t', ' ');
+}
+
 void deck_to_tape8(EngineState& s) {
   const int in = s.run.UNIT_TABLE(4);
   std::string whole;
@@ -114,7 +125,10 @@ void deck_to_tape8(EngineState& s) {
   std::string buf;
   buf.reserve(buffer_size);
   bool title_follows = false;  // the line after a bare title line is the title
-  while (read_record(s, in, whole, used_width) == io::Io::ok) {
+  bool first = true;
+  while (read_record(s, in, whole, used_width + (first ? utf8_mark.size() : 0)) == io::Io::ok) {
+    as_typed(whole, first);
+    first = false;
     if (title_follows) {
       if (whole.find_first_not_of(' ') == std::string::npos) continue;
       write_title(s, whole);

@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -743,6 +745,12 @@ namespace {
 constexpr std::size_t read_block = 64 * 1024;
 constexpr std::size_t write_block = 64 * 1024;
 
+// The system's words for an error number.
+std::string system_reason(int error) {
+  char buf[256];
+  return ::strerror_r(error, buf, sizeof buf);  // the GNU form: returns the text
+}
+
 }  // namespace
 
 // One connected file. `offset` is where the next record starts, `size` the
@@ -750,15 +758,22 @@ constexpr std::size_t write_block = 64 * 1024;
 // continue the file at `size - wbuf.size()`. Reads go through `rbuf`, which
 // holds the bytes from `read_at` on.
 struct Files::Unit {
-  std::string path;
+  int number = 0;
+  std::string name;  // as the unit was connected to it: what a failure names
+  std::string path;  // the file; for replace, the one to be replaced (a link's target)
   Access access = Access::read;
-  int fd = -1;           // the file read and written; for replace, the new file once written
-  std::string new_path;  // replace: the new file beside the named one
+  int fd = -1;  // the file read and written; for replace, the new file
+  // replace: the new file has no name yet (it vanishes with the process);
+  // otherwise it is made under `new_path` at the first write.
+  bool unnamed = false;
+  std::string new_path;  // replace: the new file's temporary name beside `path`
   off_t offset = 0;
   off_t size = 0;
   bool past_end = false;  // the last read met the end of file
   bool written = false;
-  bool failed = false;  // a read or write of the file failed
+  bool finished = false;  // replace: written out and on disk, ready to take its place
+  std::string failure;    // why the file could not be read or written (the first reason)
+  bool failed_reading = false;
   off_t read_at = 0;
   std::string rbuf;
   std::string wbuf;
@@ -770,20 +785,31 @@ struct Files::Unit {
     if (fd >= 0) ::close(fd);
   }
 
+  bool fail(std::string why, bool reading) {
+    if (failure.empty()) {
+      failure = std::move(why);
+      failed_reading = reading;
+    }
+    return false;
+  }
+  bool fail_errno(bool reading) { return fail(system_reason(errno), reading); }
+  void raise_failure() const {
+    if (!failure.empty()) throw FileFailure(number, name, failed_reading, failure);
+  }
+
   bool flush() {
+    if (!failure.empty()) return false;
     std::size_t done = 0;
     const off_t at = size - static_cast<off_t>(wbuf.size());
     while (done < wbuf.size()) {
       const ssize_t n = ::pwrite(fd, wbuf.data() + done, wbuf.size() - done, at + static_cast<off_t>(done));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        failed = true;
-        break;
-      }
+      if (n < 0) return fail_errno(false);
+      if (n == 0) return fail("no byte of it could be written", false);
       done += static_cast<std::size_t>(n);
     }
     wbuf.clear();
-    return !failed;
+    return true;
   }
 
   // Makes rbuf hold the byte at p (p < size), reading a block that reaches
@@ -797,19 +823,26 @@ struct Files::Unit {
     while (got < rbuf.size()) {
       const ssize_t n = ::pread(fd, rbuf.data() + got, rbuf.size() - got, read_at + static_cast<off_t>(got));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
+      if (n < 0) {
+        rbuf.clear();
+        return fail_errno(true);
+      }
+      if (n == 0) break;
       got += static_cast<std::size_t>(n);
     }
     rbuf.resize(got);
     if (p < read_at + static_cast<off_t>(got)) return true;
-    failed = true;  // the file is shorter than the unit knows it
+    // Another program shortened the file since the unit read or wrote it:
+    // what the unit holds to be its records is no longer there.
     rbuf.clear();
-    return false;
+    return fail("it was shortened by another program while the run used it", true);
   }
 
   // The next record, of which at most `most` characters are kept; the rest
-  // is passed over block by block.
+  // is passed over block by block. Io::err when the file cannot be read
+  // (`failure` says why).
   Io get(std::string& record, std::size_t most) {
+    if (!failure.empty()) return Io::err;
     if (offset >= size) {
       past_end = true;
       return Io::end;
@@ -818,7 +851,7 @@ struct Files::Unit {
     std::size_t length = 0;  // of the whole record
     off_t p = offset;
     while (p < size) {
-      if (!fill(p, 0)) break;
+      if (!fill(p, 0)) return Io::err;
       const char* b = rbuf.data() + (p - read_at);
       const std::size_t n = rbuf.size() - static_cast<std::size_t>(p - read_at);
       const void* nl = std::memchr(b, '\n', n);
@@ -837,10 +870,14 @@ struct Files::Unit {
     return Io::ok;
   }
 
-  // The byte at p, which lies before `offset`.
-  char byte(off_t p) { return fill(p, static_cast<off_t>(read_block) / 2) ? rbuf[static_cast<std::size_t>(p - read_at)] : '\n'; }
+  // The byte at p, which lies before `offset`; a line end where the file
+  // cannot be read (`failure` says why).
+  char byte(off_t p) {
+    return fill(p, static_cast<off_t>(read_block) / 2) ? rbuf[static_cast<std::size_t>(p - read_at)] : '\n';
+  }
 
   void backspace() {
+    if (!failure.empty()) return;
     if (past_end) {
       past_end = false;  // back in front of the end of file, after the last record
       return;
@@ -849,36 +886,50 @@ struct Files::Unit {
     // The record before `offset` starts after the line end before its own.
     off_t p = offset - 1;
     if (byte(p) == '\n') --p;
-    while (p >= 0 && byte(p) != '\n') --p;
+    while (p >= 0 && failure.empty() && byte(p) != '\n') --p;
     offset = p + 1;
   }
 
-  bool create_new_file() {
-    // Beside the named file, so that it can take its place by a rename; with
-    // the named file's permissions where it exists.
-    struct stat st {};
-    const bool old_exists = ::stat(path.c_str(), &st) == 0;
-    for (int k = 0; k < 100 && fd < 0; ++k) {
+  // A free temporary name beside the replaced file, made by `make` (which
+  // sets errno and returns false when it cannot).
+  template <class Make>
+  bool make_new_name(Make make) {
+    for (int k = 0; k < 100; ++k) {
       new_path = path + ".part" + std::to_string(::getpid());
       if (k > 0) new_path += '-' + std::to_string(k);
-      fd = ::open(new_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd < 0 && errno != EEXIST) break;
+      if (make()) return true;
+      if (errno != EEXIST) break;
     }
-    if (fd < 0) return false;
+    new_path.clear();
+    return false;
+  }
+
+  // A new file under a temporary name beside the replaced file, where the
+  // file system has no unnamed files; with the replaced file's permissions.
+  bool create_new_file() {
+    struct stat st {};
+    const bool old_exists = ::stat(path.c_str(), &st) == 0;
+    if (!make_new_name([&] {
+          fd = ::open(new_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+          return fd >= 0;
+        })) {
+      return fail_errno(false);
+    }
     if (old_exists) ::fchmod(fd, st.st_mode & 07777);
     return true;
   }
 
   void put(std::string_view record) {
-    if (access == Access::replace && fd < 0 && !create_new_file()) {
-      failed = true;
-      written = true;
-      return;
-    }
+    if (!failure.empty()) return;
+    written = true;
+    if (access == Access::replace && fd < 0 && !create_new_file()) return;
     if (offset != size) {
       // A write ends the file after the record written, whatever followed.
-      if (!wbuf.empty()) flush();
-      if (::ftruncate(fd, offset) != 0) failed = true;
+      if (!wbuf.empty() && !flush()) return;
+      if (::ftruncate(fd, offset) != 0) {
+        fail_errno(false);
+        return;
+      }
       size = offset;
       rbuf.clear();
       read_at = 0;
@@ -887,11 +938,43 @@ struct Files::Unit {
     wbuf.push_back('\n');
     size += static_cast<off_t>(record.size() + 1);
     offset = size;
-    written = true;
     past_end = false;
     if (wbuf.size() >= write_block) flush();
   }
+
+  // replace: the new file written out and on disk.
+  bool finish() {
+    if (finished || !written) return failure.empty();
+    if (!flush()) return false;
+    if (::fdatasync(fd) != 0 && errno != EINVAL) return fail_errno(false);
+    finished = true;
+    return true;
+  }
+
+  // replace: the new file, finished, under its temporary name and then in
+  // the replaced file's place.
+  bool take_place() {
+    if (!finish()) return false;
+    if (unnamed) {
+      const std::string self = "/proc/self/fd/" + std::to_string(fd);
+      const bool linked = make_new_name([&] {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, new_path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        // Without /proc the file can still be named by its descriptor where
+        // the process may do so.
+        return errno == ENOENT && ::linkat(fd, "", AT_FDCWD, new_path.c_str(), AT_EMPTY_PATH) == 0;
+      });
+      if (!linked) return fail_errno(false);
+    }
+    return ::rename(new_path.c_str(), path.c_str()) == 0 || fail_errno(false);
+  }
 };
+
+FileFailure::FileFailure(int unit_, std::string name_, bool reading_, std::string reason_)
+    : std::runtime_error(name_ + (reading_ ? " could not be read: " : " could not be written: ") + reason_),
+      unit(unit_),
+      name(std::move(name_)),
+      reading(reading_),
+      reason(std::move(reason_)) {}
 
 Files::Files() : console_in(isatty(0) ? &std::cin : nullptr), console_out(&std::cout) {}
 
@@ -909,6 +992,20 @@ Files::Unit* Files::find(int unit) {
 }
 
 bool Files::is_open(int unit) const { return unit == console || units_.count(unit) != 0; }
+
+namespace {
+
+// Whether the file system of a folder makes no unnamed files (the kernel or
+// the file system lacks them).
+bool no_unnamed_files(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
+
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
 
 bool Files::open(int unit, std::string_view name, Access access, std::string& why) {
   if (is_open(unit) && unit != console) close(unit);
@@ -929,6 +1026,8 @@ bool Files::open(int unit, std::string_view name, Access access, std::string& wh
     return false;
   }
   auto u = std::make_unique<Unit>();
+  u->number = unit;
+  u->name = path;
   u->access = access;
   if (access == Access::read) {
     if (!exists) {
@@ -939,30 +1038,59 @@ bool Files::open(int unit, std::string_view name, Access access, std::string& wh
       why = "not readable";
       return false;
     }
-  } else {
+  } else if (access == Access::write) {
     // Opened without truncation: a file is left as it was until the first
-    // write. A unit that replaces its file checks here that the file can be
-    // written, or where there is none that it can be created, which leaves
-    // no file behind; it writes a new one only when it is written itself.
-    bool make_and_remove = access == Access::replace && !exists;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (make_and_remove ? O_EXCL : 0), 0666);
-    if (fd < 0 && make_and_remove && errno == EEXIST) {
-      // Made by someone else meanwhile: theirs to keep.
-      make_and_remove = false;
-      fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    }
-    if (fd < 0) {
-      why = exists ? "not writable" : "cannot be created";
+    // write.
+    u->fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (u->fd < 0) {
+      why = system_reason(errno);
       return false;
     }
-    if (access == Access::write) {
-      u->fd = fd;
+  } else {
+    // A link is followed: the file it names is replaced, the link stays.
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      if (char* target = ::realpath(path.c_str(), nullptr)) {
+        path = target;
+        std::free(target);
+      }
+    }
+    // A file that may not be written is not replaced either.
+    if (exists) {
+      const int old = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      if (old < 0) {
+        why = system_reason(errno);
+        return false;
+      }
+      ::close(old);
+    }
+    // The new file is made in the replaced file's folder without a name, so
+    // that a run that dies leaves nothing of it; it is named and takes the
+    // old file's place when the unit is closed.
+    u->fd = ::open(folder_of(path).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (u->fd >= 0) {
+      u->unnamed = true;
+      if (exists) ::fchmod(u->fd, st.st_mode & 07777);
+    } else if (!no_unnamed_files(errno)) {
+      why = system_reason(errno);
+      return false;
     } else {
-      ::close(fd);
-      if (make_and_remove) ::unlink(path.c_str());
+      // Named at its first write: that it can be made, where no file is
+      // replaced, is checked here without leaving one.
+      if (!exists) {
+        const int probe = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (probe < 0 && errno != EEXIST) {  // one made by someone else meanwhile is theirs to keep
+          why = system_reason(errno);
+          return false;
+        }
+        if (probe >= 0) {
+          ::close(probe);
+          ::unlink(path.c_str());
+        }
+      }
     }
   }
-  if (u->fd >= 0) {
+  if (u->fd >= 0 && !u->unnamed) {
     struct stat now {};
     if (::fstat(u->fd, &now) == 0) u->size = now.st_size;
   }
@@ -971,21 +1099,37 @@ bool Files::open(int unit, std::string_view name, Access access, std::string& wh
   return true;
 }
 
+bool Files::finish(int unit, std::string& why) {
+  Unit* u = find(unit);
+  if (!u) return true;
+  const bool ok = u->access == Access::replace ? u->finish() : u->flush();
+  if (!ok) why = u->failure;
+  return ok;
+}
+
 bool Files::close(int unit) {
+  std::string why;
+  return close(unit, why);
+}
+
+bool Files::close(int unit, std::string& why) {
   Unit* u = find(unit);
   if (!u) return true;
   bool ok = true;
-  if (u->fd >= 0) {
-    if (!u->wbuf.empty()) u->flush();
-    ok = !u->failed;
-    if (::close(u->fd) != 0 && u->written) ok = false;
-    u->fd = -1;
-  } else if (u->written) {
-    ok = !u->failed;
+  if (u->access == Access::replace) {
+    if (u->written) ok = u->take_place();
+  } else if (u->fd >= 0) {
+    ok = u->flush();
   }
-  if (u->access == Access::replace && !u->new_path.empty()) {
-    if (ok && ::rename(u->new_path.c_str(), u->path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(u->new_path.c_str());
+  if (u->fd >= 0) {
+    if (::close(u->fd) != 0 && u->written && ok) ok = u->fail_errno(false);
+    u->fd = -1;
+  }
+  if (!ok || !u->failure.empty()) {
+    why = u->failure;
+    ok = false;
+    // A new file that did not take its place goes.
+    if (!u->new_path.empty()) ::unlink(u->new_path.c_str());
   }
   units_.erase(unit);
   return ok;
@@ -1002,7 +1146,7 @@ void Files::discard(int unit) {
     ::close(u->fd);
     u->fd = -1;
   }
-  if (!u->new_path.empty()) ::unlink(u->new_path.c_str());
+  if (!u->unnamed && !u->new_path.empty()) ::unlink(u->new_path.c_str());
   units_.erase(unit);
 }
 
@@ -1014,7 +1158,10 @@ void Files::rewind(int unit) {
 }
 
 void Files::backspace(int unit) {
-  if (Unit* u = find(unit)) u->backspace();
+  Unit* u = find(unit);
+  if (!u) return;
+  u->backspace();
+  u->raise_failure();
 }
 
 Io Files::get(int unit, std::string& record) { return get(unit, record, std::string::npos); }
@@ -1028,7 +1175,9 @@ Io Files::get(int unit, std::string& record, std::size_t most) {
   }
   Unit* u = find(unit);
   if (!u) return Io::end;
-  return u->get(record, most);
+  const Io got = u->get(record, most);
+  u->raise_failure();
+  return got;
 }
 
 void Files::put(int unit, std::string record) {
@@ -1039,6 +1188,7 @@ void Files::put(int unit, std::string record) {
   Unit* u = find(unit);
   if (!u) throw std::logic_error("write on unit " + std::to_string(unit) + ", which is not open");
   u->put(record);
+  u->raise_failure();
 }
 
 }  // namespace zav::io

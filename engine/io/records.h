@@ -48,7 +48,13 @@
 // record written, as sequential files do. A unit opened to replace its file
 // (Access::replace) writes into a new file beside it, which takes the file's
 // place only when the unit is closed; discarding the unit leaves the old file
-// as it was.
+// as it was. The new file has no name until then (where the file system
+// allows), so a process that dies leaves nothing of it.
+//
+// A file that cannot be read or written (a full disk, a file shortened by
+// another program under a unit, a failing device) makes the read or write
+// throw FileFailure, with the system's reason; the unit keeps failing after
+// that. Closing a unit reports such a failure by its result.
 #pragma once
 
 #ifdef ZAV_KERNEL_LAYER
@@ -85,6 +91,16 @@ struct FormatError : std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// A file of a unit that could not be read or written: the unit, the file's
+// name as the unit was connected to it, and the system's reason.
+struct FileFailure : std::runtime_error {
+  FileFailure(int unit, std::string name, bool reading, std::string reason);
+  int unit;
+  std::string name;
+  bool reading;
+  std::string reason;
+};
+
 // One item of an output list.
 struct Item {
   enum class Kind : unsigned char { integer, real, text };
@@ -115,13 +131,19 @@ class Files {
   // file must exist; for writing it is created when missing and otherwise left
   // untouched until the first write; for replacing it must be writable, or
   // where it is missing its folder must let it be created, and it is left as
-  // it is (or missing) until the unit is closed after a write. Only regular
-  // files are accepted. On failure the unit stays unconnected and `why` says
-  // what went wrong.
+  // it is (or missing) until the unit is closed after a write (a link to it
+  // stays a link). Only regular files are accepted. On failure the unit stays
+  // unconnected and `why` says what went wrong.
   bool open(int unit, std::string_view name, Access access, std::string& why);
+  // Writes out what the unit still holds; for a unit that replaces its file,
+  // the new file on disk, ready to take the old one's place. False, with the
+  // reason, when the file could not be written.
+  bool finish(int unit, std::string& why);
   // Writes what the unit still holds and disconnects it; a unit that replaces
-  // its file and was written puts the new file in the old one's place. False
-  // when the file could not be written.
+  // its file and was written puts the new file in the old one's place. False,
+  // with the reason, when the file could not be written (a replaced file then
+  // stays as it was).
+  bool close(int unit, std::string& why);
   bool close(int unit);
   // Disconnects the unit; what a replacing unit wrote is dropped and the file
   // it would have replaced stays as it was.

@@ -67,7 +67,13 @@ INSTANTIATE_TEST_SUITE_P(Decks, Preprocess, ::testing::Values(
                                        {text80("TITLE"), std::string(79, 'x') + "y", "7."}},
   PreprocessRow{"long line of a title", {"TITLE", std::string(81, 'x') + std::string(300000, 'w'), "7"},
                                        {text80("TITLE"), std::string(80, 'x'), "7."}},
-  PreprocessRow{"keywords stay text",  {"RUN ", "  MASS"},      {text80("RUN"), text80("  MASS")}}
+  PreprocessRow{"keywords stay text",  {"RUN ", "  MASS"},      {text80("RUN"), text80("  MASS")}},
+  // A deck edited by hand: tabs read as blanks, and the byte-order mark an
+  // editor puts at the start of a UTF-8 text is no part of the first line.
+  PreprocessRow{"tabs between numbers", {"MASS\t", "100\t175 \t0.5\t"}, {text80("MASS"), "100.", "175.", "0.5"}},
+  PreprocessRow{"tab in a title",      {"TITLE=Pump\tbase"},     {text80("TITLE"), text80("Pump base")}},
+  PreprocessRow{"byte-order mark",     {"\xEF\xBB\xBFTITLE=Pump", "MATRIX"},
+                                       {text80("TITLE"), text80("Pump"), text80("MATRIX")}}
 ), row_name);
 // clang-format on
 

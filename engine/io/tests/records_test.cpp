@@ -1,14 +1,21 @@
 #include "io/records.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <sstream>
 #include <variant>
 
+#include "tests/row_name.h"
 #include "tests/scratch.h"
 
 namespace zav::io {
@@ -530,6 +537,136 @@ TEST_F(FilesTest, AReplacingUnitMakesNoFileUntilItIsClosedWritten) {
     EXPECT_TRUE(f.close(6));
   }
   EXPECT_EQ(file_text("job.kqp"), " 1\n");
+}
+
+// A unit reads the records it knows its file to hold. A file that another
+// program shortened under it (as a second run in the same folder did with
+// the scratch tapes) makes the read fail with the reason, once the unit
+// comes to what is gone; it never yields a record that is not there.
+struct ShortenRow {
+  const char* what;
+  int read_before;      // records read before the file is shortened (the first one
+                        // writes out what the unit still held)
+  std::uintmax_t keep;  // bytes left of its 3000 records of 80
+};
+
+std::ostream& operator<<(std::ostream& os, const ShortenRow& r) { return os << r.what; }
+
+class ShortenedFile : public ::testing::TestWithParam<ShortenRow> {
+ protected:
+  ScratchDir dir;
+};
+
+TEST_P(ShortenedFile, FailsTheReadOnceTheUnitComesToWhatIsGone) {
+  const ShortenRow& row = GetParam();
+  const std::string record(79, 'x');
+  constexpr int records = 3000;  // several blocks of reading
+  std::string why;
+  Files f;
+  ASSERT_TRUE(f.open(8, "TAPE8", Access::write, why));
+  for (int k = 0; k < records; ++k) f.put(8, record);
+  f.rewind(8);
+  std::string r;
+  for (int k = 0; k < row.read_before; ++k) ASSERT_EQ(f.get(8, r), Io::ok);
+  std::filesystem::resize_file("TAPE8", row.keep);
+  int read = row.read_before;
+  try {
+    while (read < records && f.get(8, r) == Io::ok) {
+      ASSERT_EQ(r, record) << "record " << read + 1;
+      ++read;
+    }
+    ADD_FAILURE() << "read " << read << " records";
+  } catch (const FileFailure& e) {
+    EXPECT_EQ(e.unit, 8);
+    EXPECT_EQ(e.name, "TAPE8");
+    EXPECT_TRUE(e.reading);
+    EXPECT_NE(e.reason.find("shortened"), std::string::npos) << e.reason;
+  }
+  EXPECT_LT(read * 80u, row.keep + 64 * 1024u);  // at most what the unit still held in memory
+  EXPECT_THROW(f.get(8, r), FileFailure);        // and it keeps failing
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ShortenedFile, ::testing::Values(
+  ShortenRow{"emptied",                    1,   0},
+  ShortenRow{"cut while it is read",       100, 100000},
+  ShortenRow{"cut inside the last record", 1,   3000 * 80 - 10}
+), testing::row_name);
+// clang-format on
+
+// A file that cannot be written (beyond the size the process may write, as
+// on a full disk): the write that meets it, or closing the unit for what it
+// still held, fails with the system's reason; the replaced file stays as it
+// was and nothing is left beside it.
+TEST_F(FilesTest, AFileThatCannotBeWrittenFailsAndLeavesTheFileItWouldReplace) {
+  put_file("job.kqo", "earlier report\n");
+  const std::string record(79, 'x');
+  const std::string too_large = std::strerror(EFBIG);
+  testing::FileSizeLimit limit(16 * 1024);
+  {
+    Files f;
+    ASSERT_TRUE(f.open(16, "job.kqo", Access::replace, why));
+    try {
+      for (int k = 0; k < 2000; ++k) f.put(16, record);
+      ADD_FAILURE() << "all written";
+    } catch (const FileFailure& e) {
+      EXPECT_EQ(e.name, "job.kqo");
+      EXPECT_FALSE(e.reading);
+      EXPECT_EQ(e.reason, too_large);
+    }
+    EXPECT_FALSE(f.close(16, why));
+    EXPECT_EQ(why, too_large);
+  }
+  {
+    Files f;
+    ASSERT_TRUE(f.open(16, "job.kqo", Access::replace, why));
+    for (int k = 0; k < 400; ++k) f.put(16, record);  // less than the unit gathers before it writes
+    EXPECT_FALSE(f.finish(16, why));
+    EXPECT_EQ(why, too_large);
+    EXPECT_FALSE(f.close(16, why));
+  }
+  EXPECT_EQ(file_text("job.kqo"), "earlier report\n");
+  EXPECT_EQ(testing::folder_entries("."), std::vector<std::string>{"job.kqo"});
+}
+
+// The new file of a replacing unit has no name until the unit is closed: a
+// process killed while it writes leaves the file it would replace as it was
+// and nothing beside it.
+TEST_F(FilesTest, AProcessKilledWhileItReplacesAFileLeavesTheFileAsItWas) {
+  const int probe = ::open(".", O_TMPFILE | O_RDWR, 0600);
+  if (probe < 0) GTEST_SKIP() << "the file system here has no unnamed files";
+  ::close(probe);
+  put_file("job.kqp", " 3\nold\n");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Files f;
+    std::string w;
+    if (f.open(6, "job.kqp", Access::replace, w)) {
+      for (int k = 0; k < 20000; ++k) f.put(6, std::string(79, 'n'));
+      f.finish(6, w);
+    }
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_EQ(file_text("job.kqp"), " 3\nold\n");
+  EXPECT_EQ(testing::folder_entries("."), std::vector<std::string>{"job.kqp"});
+}
+
+// A link to the replaced file stays a link, to the file now replaced.
+TEST_F(FilesTest, AReplacingUnitReplacesTheFileALinkNames) {
+  std::filesystem::create_directory("runs");
+  put_file("runs/job.kqo", "old\n");
+  std::filesystem::create_symlink("runs/job.kqo", "job.kqo");
+  Files f;
+  ASSERT_TRUE(f.open(16, "job.kqo", Access::replace, why));
+  f.put(16, "new");
+  EXPECT_TRUE(f.close(16));
+  EXPECT_TRUE(std::filesystem::is_symlink("job.kqo"));
+  EXPECT_EQ(file_text("runs/job.kqo"), "new\n");
+  EXPECT_EQ(testing::folder_entries("runs"), std::vector<std::string>{"job.kqo"});
 }
 
 struct OpenRow {
