@@ -403,6 +403,17 @@ bool TMainForm::IsModified() {
 
 void TMainForm::SetModified(bool Value) { FTables.SetModified(Value); }
 
+bool TMainForm::AskOverwriteChangedDeck(const QString& FileName) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                  MessageText(DeckChangedQuestion(FileName)), QMessageBox::NoButton, this);
+  QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == overwrite;
+}
+
 TSaveAnswer TMainForm::AskSaveChanges() {
   switch (QMessageBox::question(this, QApplication::applicationDisplayName(), QLatin1String(SaveChangesQuestion),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {

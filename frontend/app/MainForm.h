@@ -78,6 +78,7 @@ public:
   TProgramData& Project() override { return *FProject; }
   bool IsModified() override;
   TSaveAnswer AskSaveChanges() override;
+  bool AskOverwriteChangedDeck(const QString& FileName) override;
   QString AskSaveFileName(const QString& Title, const QString& FileName) override;
   void ShowMessage(const QString& Text) override;
   void ProjectRenamed() override;
