@@ -2,6 +2,8 @@
 
 #include "controls/Exceptions.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -19,6 +21,22 @@ namespace zavik {
 namespace {
 
 QByteArray Native(const QString& Name) { return QFile::encodeName(Name); }
+
+// The temporary files of a file are named after it.
+QString TemporaryPrefix(const QString& FileName) { return QFileInfo(FileName).fileName() + QStringLiteral(".zavik-"); }
+
+// What saves of the file that were cut short (the program killed while it
+// wrote) left beside it. No save writes for as long as this: a younger one
+// may be another program's save under way.
+constexpr int LeftoverSeconds = 600;
+
+void RemoveLeftovers(const QString& FileName) {
+  const QDir folder = QFileInfo(FileName).absoluteDir();
+  const QString prefix = TemporaryPrefix(FileName);
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-LeftoverSeconds);
+  for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*.zavik-*")}, QDir::Files | QDir::Hidden))
+    if (f.fileName().startsWith(prefix) && !f.isSymLink() && f.lastModified() < before) QFile::remove(f.filePath());
+}
 
 [[noreturn]] void Fail(const char* What, const QString& File, int Error) {
   throw EInOutError(QStringLiteral("Cannot %1 file \"%2\". %3")
@@ -46,6 +64,7 @@ public:
   TPendingFile(const QString& FileName, const QByteArray& Bytes) : FName(FileName) {
     const QFileInfo info(FileName);
     FTarget = info.isSymLink() ? info.symLinkTarget() : FileName;
+    RemoveLeftovers(FTarget);
     struct stat st {};
     mode_t mode = 0666;  // narrowed by the user's umask
     bool keepMode = false;
@@ -59,7 +78,7 @@ public:
     }
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-      FTemporary = FTarget + QStringLiteral(".zavik-") +
+      FTemporary = QFileInfo(FTarget).absoluteDir().filePath(TemporaryPrefix(FTarget)) +
                    QString::number(QRandomGenerator::global()->generate64(), 36);
       fd = ::open(Native(FTemporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       if (fd < 0 && (errno != EEXIST || attempt == 100)) {

@@ -27,7 +27,9 @@ struct TFileBytes {
 // permissions of the one it replaces (a new one the user's default). An
 // existing file that may not be written is refused. Failure raises
 // EInOutError, naming the file and the system's reason: none of the files is
-// then replaced and no temporary file remains.
+// then replaced and no temporary file remains. Temporary files that a save
+// killed while it wrote left beside the files are removed, once they are
+// older than any save takes.
 void ReplaceFilesTogether(const std::vector<TFileBytes>& Files);
 
 }  // namespace zavik

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -207,6 +208,31 @@ TEST(SideFiles, ASaveKeepsALinkedDeckLinkedAndItsPermissions) {
   EXPECT_TRUE(FileLines(real).contains(QStringLiteral("TITLE=New")));
   EXPECT_EQ(QFile::permissions(real) & ~(QFile::ReadUser | QFile::WriteUser), mode);
   EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("job.kqm"))));
+}
+
+
+// What a save killed while it wrote its files left beside the deck goes with
+// the next save, once it is older than any save takes; a younger one may be
+// another program's save under way, and stays.
+TEST(SideFiles, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString old = dir.filePath(QStringLiteral("job.kqd.zavik-1x2y3z"));
+  const QString young = dir.filePath(QStringLiteral("job.kqm.zavik-4u5v6w"));
+  const QString other = dir.filePath(QStringLiteral("jobs.kqd.zavik-7r8s9t"));
+  for (const QString& f : {old, young, other}) ASSERT_TRUE(PutFile(f, "TITLE=Cut\r\n"));
+  for (const QString& f : {old, other}) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  }
+  TProjectTables tables;
+  TProgramData p(tables);
+  RectangleWithoutSideLayers(p);
+  p.FileName = dir.filePath(QStringLiteral("job.kqd"));
+  p.SaveToFile();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{"job.kqd", "job.kqm", "job.kqm.zavik-4u5v6w", "job.kqt", "jobs.kqd.zavik-7r8s9t"}));
 }
 
 }  // namespace
