@@ -92,14 +92,27 @@ int XCaptionTop(const TGraphPlot& Plot, const TPlotLayout& L, int TextH) {
   const int h = L.TextHeight;
   const bool titleSameSide = !Plot.GraphTitle.isEmpty() && Plot.TitleOnTop == Plot.XOnTop;
   const int inward = titleSameSide ? h / 8 + h : 0;
-  return Plot.XOnTop ? L.Page.Top + inward : L.Page.Bottom - TextH - inward;
+  return Plot.XOnTop ? L.Page.Top + DataNoteHeight(Plot, L) + inward : L.Page.Bottom - TextH - inward;
 }
 
 void DrawTitle(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
   if (Plot.GraphTitle.isEmpty()) return;
   const int x = L.Page.Left + (L.Page.Width() - TextWidth(P, Plot.GraphTitle)) / 2;
-  const int y = Plot.TitleOnTop ? L.Page.Top : L.Page.Bottom - TextHeight(P);
+  const int y = Plot.TitleOnTop ? L.Page.Top + DataNoteHeight(Plot, L) : L.Page.Bottom - TextHeight(P);
   TextOut(P, x, y, Plot.GraphTitle);
+}
+
+// The note on the data, in red across the top of the page, in a smaller font
+// where the page is too narrow for it.
+void DrawDataNote(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
+  if (Plot.DataNote.isEmpty()) return;
+  P.save();
+  P.setFont(PlotFont(L.TextHeight, BoldWeight));
+  const int width = TextWidth(P, Plot.DataNote);
+  if (width > L.Page.Width()) P.setFont(PlotFont(L.TextHeight * L.Page.Width() / std::max(width, 1), BoldWeight));
+  P.setPen(QColor(192, 0, 0));
+  TextOut(P, L.Page.Left + (L.Page.Width() - TextWidth(P, Plot.DataNote)) / 2, L.Page.Top, Plot.DataNote);
+  P.restore();
 }
 
 void DrawAxes(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
@@ -443,6 +456,7 @@ void DrawPlot(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& Given, con
     if (L.LegendBox) DrawLegendBox(P, Plot, L, V);
     if (Plot.ShowLayers) DrawSoilLayers(P, Plot, L, V);
     DrawFrames(P, Plot, L);
+    DrawDataNote(P, Plot, L);
   }
   P.restore();
 }
