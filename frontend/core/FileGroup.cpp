@@ -57,81 +57,157 @@ bool WriteAll(int Fd, const QByteArray& Bytes) {
   return true;
 }
 
-// One file of the group: its new bytes in a temporary file beside its
-// target, and what the target held before, to be put back.
+// A name a save made, removed with it unless the save keeps the file.
+struct TOwnedName {
+  QString Name;
+  TOwnedName() = default;
+  TOwnedName(const TOwnedName&) = delete;
+  TOwnedName& operator=(const TOwnedName&) = delete;
+  ~TOwnedName() {
+    if (!Name.isEmpty()) ::unlink(Native(Name).constData());
+  }
+};
+
+struct TDescriptor {
+  int Fd = -1;
+  TDescriptor() = default;
+  TDescriptor(const TDescriptor&) = delete;
+  TDescriptor& operator=(const TDescriptor&) = delete;
+  ~TDescriptor() {
+    if (Fd >= 0) ::close(Fd);
+  }
+};
+
+// One file of the group: its new bytes in a file beside its target, and the
+// target as it was, to be put back.
 class TPendingFile {
 public:
-  TPendingFile(const QString& FileName, const QByteArray& Bytes) : FName(FileName) {
+  // The new bytes written and on the disk, in a file without a name where
+  // the file system has such files, so that a save killed meanwhile leaves
+  // nothing; else under a temporary name.
+  TPendingFile(const QString& FileName, const QByteArray& Bytes) : FName(FileName), FBytes(Bytes) {
     const QFileInfo info(FileName);
     FTarget = info.isSymLink() ? info.symLinkTarget() : FileName;
     RemoveLeftovers(FTarget);
     struct stat st {};
-    mode_t mode = 0666;  // narrowed by the user's umask
-    bool keepMode = false;
-    if (::stat(Native(FTarget).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    FExisted = ::stat(Native(FTarget).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (FExisted) {
       if (::access(Native(FTarget).constData(), W_OK) != 0) Fail("write", FName, errno);
-      QFile old(FTarget);
-      if (!old.open(QIODevice::ReadOnly)) Fail("read", FName, EACCES);
-      FOld = old.readAll();
-      mode = st.st_mode & 07777;
-      keepMode = true;
+      FMode = st.st_mode & 07777;
     }
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-      FTemporary = QFileInfo(FTarget).absoluteDir().filePath(TemporaryPrefix(FTarget)) +
-                   QString::number(QRandomGenerator::global()->generate64(), 36);
-      fd = ::open(Native(FTemporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (fd < 0 && (errno != EEXIST || attempt == 100)) {
-        const int error = errno;
-        FTemporary.clear();
-        Fail("create", FName, error);
-      }
+    FFile.Fd = ::open(Native(QFileInfo(FTarget).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, FMode);
+    if (FFile.Fd < 0) {
+      WriteNamed();
+    } else {
+      Write();
     }
-    if (keepMode) ::fchmod(fd, mode);
-    // On the disk before any file of the group is renamed, so that what is
-    // renamed is whole even after a power cut.
-    const bool written = WriteAll(fd, Bytes) && ::fsync(fd) == 0;
-    int error = errno;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed) return;
-    if (!closed && written) error = errno;
-    ::unlink(Native(FTemporary).constData());
-    FTemporary.clear();
-    Fail("write", FName, error);
-  }
-  ~TPendingFile() {
-    if (!FTemporary.isEmpty()) ::unlink(Native(FTemporary).constData());
   }
   TPendingFile(const TPendingFile&) = delete;
   TPendingFile& operator=(const TPendingFile&) = delete;
 
   const QString& Name() const { return FName; }
 
+  // Just before the renames: a second name for the file the new one
+  // replaces, and a name for the new one.
+  void Stage() {
+    if (FExisted) KeepOld();
+    if (FTemporary.Name.isEmpty()) NameUnnamed();
+  }
+
   // The new file in place of the target; false with errno.
   bool Replace() {
-    if (::rename(Native(FTemporary).constData(), Native(FTarget).constData()) != 0) return false;
-    FTemporary.clear();
+    if (::rename(Native(FTemporary.Name).constData(), Native(FTarget).constData()) != 0) return false;
+    FTemporary.Name.clear();
     return true;
   }
 
   // After a later file of the group failed: the target as it was.
   void PutBack() {
-    if (!FOld) {
+    if (!FExisted) {
       ::unlink(Native(FTarget).constData());
-      return;
-    }
-    try {
-      TPendingFile(FTarget, *FOld).Replace();
-    } catch (const EInOutError&) {
-      // The disk takes nothing more: the new file has to stay.
+    } else if (!FBackup.Name.isEmpty()) {
+      if (::rename(Native(FBackup.Name).constData(), Native(FTarget).constData()) == 0) FBackup.Name.clear();
+    } else {
+      try {
+        TPendingFile old(FTarget, *FOld);
+        old.Stage();
+        old.Replace();
+      } catch (const EInOutError&) {
+        // The disk takes nothing more: the new file has to stay.
+      }
     }
   }
 
 private:
-  QString FName;       // as the caller names it
-  QString FTarget;     // the file written: FName, or where its link points
-  QString FTemporary;  // the new bytes until they are renamed
-  std::optional<QByteArray> FOld;  // the target's bytes, when it was a file
+  QString NewName() const {
+    return QFileInfo(FTarget).absoluteDir().filePath(TemporaryPrefix(FTarget)) +
+           QString::number(QRandomGenerator::global()->generate64(), 36);
+  }
+
+  // On the disk before any file of the group is renamed, so that what is
+  // renamed is whole even after a power cut.
+  void Write() {
+    if (FExisted) ::fchmod(FFile.Fd, FMode);
+    if (!WriteAll(FFile.Fd, FBytes) || ::fsync(FFile.Fd) != 0) Fail("write", FName, errno);
+  }
+
+  void WriteNamed() {
+    ::close(FFile.Fd);
+    FFile.Fd = -1;
+    for (int attempt = 0; FFile.Fd < 0; ++attempt) {
+      FTemporary.Name = NewName();
+      FFile.Fd = ::open(Native(FTemporary.Name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FMode);
+      if (FFile.Fd < 0) {
+        const int error = errno;
+        FTemporary.Name.clear();
+        if (error != EEXIST || attempt == 100) Fail("create", FName, error);
+      }
+    }
+    Write();
+  }
+
+  // The unnamed file linked beside its target: through its descriptor, or
+  // where the system keeps no such links, written again under a name.
+  void NameUnnamed() {
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(FFile.Fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const QString name = NewName();
+      if (::linkat(FFile.Fd, "", AT_FDCWD, Native(name).constData(), AT_EMPTY_PATH) == 0 ||
+          ::linkat(AT_FDCWD, path.constData(), AT_FDCWD, Native(name).constData(), AT_SYMLINK_FOLLOW) == 0) {
+        FTemporary.Name = name;
+        return;
+      }
+      if (errno != EEXIST) break;
+    }
+    WriteNamed();
+  }
+
+  // A second name for the file the new one replaces: it is put back with one
+  // rename, and the rename over it frees nothing, so that the files of the
+  // group are renamed in the least time. Where the file system has no such
+  // names, its bytes.
+  void KeepOld() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      FBackup.Name = NewName();
+      if (::link(Native(FTarget).constData(), Native(FBackup.Name).constData()) == 0) return;
+      const int error = errno;
+      FBackup.Name.clear();
+      if (error != EEXIST) break;
+    }
+    QFile old(FTarget);
+    if (!old.open(QIODevice::ReadOnly)) Fail("read", FName, EACCES);
+    FOld = old.readAll();
+  }
+
+  QString FName;    // as the caller names it
+  QByteArray FBytes;
+  QString FTarget;  // the file written: FName, or where its link points
+  bool FExisted = false;  // the target was a file
+  mode_t FMode = 0666;    // the target's; a new file's narrowed by the user's umask
+  TDescriptor FFile;       // the new file while it is written
+  TOwnedName FTemporary;   // its name until it is renamed
+  TOwnedName FBackup;      // the target's second name, until the group is in place
+  std::optional<QByteArray> FOld;  // the target's bytes, where it has none
 };
 
 }  // namespace
@@ -139,6 +215,7 @@ private:
 void ReplaceFilesTogether(const std::vector<TFileBytes>& Files) {
   std::vector<std::unique_ptr<TPendingFile>> pending;
   for (const TFileBytes& f : Files) pending.push_back(std::make_unique<TPendingFile>(f.FileName, f.Bytes));
+  for (auto& p : pending) p->Stage();
   for (std::size_t i = pending.size(); i-- > 0;) {
     if (pending[i]->Replace()) continue;
     const int error = errno;

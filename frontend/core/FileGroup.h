@@ -1,11 +1,14 @@
 #pragma once
 // Files that belong together, a deck and its side files, replaced together.
 // Each file is first written whole, and flushed to the disk, as a new file
-// beside its target; only then are they renamed over their targets, back to
-// back. A rename that fails puts back the files renamed before it. A save cut short while the files are written (the program
-// killed, the disk full) leaves the old files untouched and one that fails
-// at a rename leaves them as they were, so the files on the disk are always
-// of one save: the old or the new, but for the instant between two renames.
+// beside its target, without a name where the file system allows it; only
+// then are the new files named and, with a second name kept for each old
+// one, renamed over their targets back to back. A rename that fails puts
+// back the files renamed before it. A save cut short while the files are
+// written (the program killed, the disk full) leaves the old files untouched
+// and one that fails at a rename leaves them as they were, so the files on
+// the disk are always of one save: the old or the new, but for the few
+// microseconds between two renames.
 
 #include <QByteArray>
 #include <QString>
