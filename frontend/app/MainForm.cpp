@@ -119,9 +119,19 @@ TMainForm::TMainForm(QWidget* Parent)
           [this] { Guarded(this, [this] { NewProjectStarting(); }); });
   connect(&FTables, &TProjectTables::UnitsConverted, this, [this] { Guarded(this, [this] { RefreshOpenWindows(); }); });
   connect(&FTables, &TProjectTables::ModifiedChanged, this, [this](bool Modified) {
-    if (Modified) return;
-    for (TGridTable* t : FTables.Tables()) t->SetChanged(false);
+    if (!Modified)
+      for (TGridTable* t : FTables.Tables()) t->SetChanged(false);
+    UpdatePlotNote();
   });
+  // A plot that is of the project until a cell changes says so from then on.
+  for (TGridTable* t : FTables.Tables()) {
+    const auto changed = [this] {
+      if (FPlotDataLoaded && FPlots.DataNote().isEmpty()) UpdatePlotNote();
+    };
+    connect(t, &TGridTable::CellChanged, this, changed);
+    connect(t, &TGridTable::TableChanged, this, changed);
+  }
+  connect(FArea, &QMdiArea::subWindowActivated, this, [this] { UpdatePlotNote(); });
   FProject = std::make_unique<TProgramData>(FTables);
 
   FAboutBox = new TAboutBox(this);
@@ -403,6 +413,17 @@ bool TMainForm::IsModified() {
 
 void TMainForm::SetModified(bool Value) { FTables.SetModified(Value); }
 
+bool TMainForm::AskOverwriteChangedDeck(const QString& FileName) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+                  MessageText(DeckChangedQuestion(FileName)), QMessageBox::NoButton, this);
+  QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == overwrite;
+}
+
 TSaveAnswer TMainForm::AskSaveChanges() {
   switch (QMessageBox::question(this, QApplication::applicationDisplayName(), QLatin1String(SaveChangesQuestion),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
@@ -455,6 +476,7 @@ void TMainForm::InstallProject(std::unique_ptr<TProgramData> Project, bool Incom
   FProjectIncomplete = Incomplete;
   // Nothing of the plots of the project before is offered for this one.
   FPlotDataLoaded = false;
+  UpdatePlotNote();
   SetCaption();
 }
 
@@ -474,7 +496,11 @@ bool TMainForm::LoadProject(const QString& Path) {
   InstallProject(std::move(project), !message.isEmpty());
   if (!message.isEmpty()) ShowInformation(this, message);
   const QString plot = SideFileName(FProject->FileName, QStringLiteral(".kqp"));
-  if (QFileInfo::exists(plot)) FPlotDataLoaded = LoadPlotFile(plot);
+  if (QFileInfo::exists(plot)) {
+    FPlotDataLoaded = LoadPlotFile(plot);
+    FPlotOrigin = PlotOrigin(FProject->FileName, plot, FProject->DeckDigest());
+    UpdatePlotNote();
+  }
   return true;
 }
 
@@ -492,6 +518,11 @@ void TMainForm::OpenDroppedFiles(const QStringList& Paths) {
 void TMainForm::UpdatePrevFile(const QString& Path) { FSettings.UpdatePrevFile(Path); }
 
 bool TMainForm::LoadPlotFile(const QString& FileName) { return FPlots.LoadPlotFile(FileName, Code(FProject->Units)); }
+
+void TMainForm::UpdatePlotNote() {
+  if (!FProject || FDestroying) return;
+  FPlots.SetDataNote(FPlotDataLoaded ? PlotAgeNote(FPlotOrigin, FProject->DeckDigest(), IsModified()) : QString());
+}
 
 // Child windows ----------------------------------------------------------
 
@@ -821,13 +852,18 @@ void TMainForm::RunFinished(int Status, const QString& PlotFile, bool PlotFileWr
   QApplication::restoreOverrideCursor();
   Guarded(this, [&] {
     const QString report = FRun->ReportFile();
-    const TRunResult result = RunResult(Status, report, FProject->LoadType == TLoadType::Transient);
+    const TRunResult result =
+        RunResult(Status, report, FProject->LoadType == TLoadType::Transient, FRun->FailureLines());
     if (!result.OfferReport)
       ShowInformation(this, result.Message);
     else if (AskOpenReport(result))
       OpenInEditor(report);
-    // Only plot data of this run are its result.
-    FPlotDataLoaded = PlotFileWritten && LoadPlotFile(PlotFile);
+    // Only plot data of this run are its result, and none of a run that
+    // could not write its files.
+    FPlotDataLoaded =
+        Status != int(TEngineStatus::FileFailed) && PlotFileWritten && LoadPlotFile(PlotFile);
+    FPlotOrigin = {FRun->RunEnded(), FRun->DeckDigest()};
+    UpdatePlotNote();
   });
 }
 

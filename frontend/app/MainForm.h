@@ -16,6 +16,7 @@
 #include "core/ProgramData.h"
 #include "core/ProjectCommands.h"
 #include "core/ProjectTables.h"
+#include "core/RunNotes.h"
 #include "core/TextEditor.h"
 #include "controls/CommitMode.h"
 #include "plots/ResultPlots.h"
@@ -78,6 +79,7 @@ public:
   TProgramData& Project() override { return *FProject; }
   bool IsModified() override;
   TSaveAnswer AskSaveChanges() override;
+  bool AskOverwriteChangedDeck(const QString& FileName) override;
   QString AskSaveFileName(const QString& Title, const QString& FileName) override;
   void ShowMessage(const QString& Text) override;
   void ProjectRenamed() override;
@@ -126,6 +128,10 @@ public:
   void UpdatePrevFile(const QString& Path);
   bool LoadPlotFile(const QString& FileName);
   bool PlotDataLoaded() const { return FPlotDataLoaded; }
+  // The plots say that their data are older than the project, when they are:
+  // after the project was changed or saved otherwise, or when its deck was
+  // written after the run that wrote them (RunNotes.h).
+  void UpdatePlotNote();
   // The loading items after a project was opened (FromLoadName: the stored
   // load name sets the load type) or the load type was chosen.
   void UpdateLoadingMenus(bool FromLoadName);
@@ -301,6 +307,7 @@ private:
 
   bool FShown = false;
   bool FPlotDataLoaded = false;
+  TPlotOrigin FPlotOrigin;  // of the plots loaded
   bool FView3DOpen = false;
   bool FProjectIncomplete = false;
   bool FClosingAll = false;

@@ -1,12 +1,21 @@
 #include "core/AnalysisRun.h"
 
+#include "core/ProgramData.h"
+#include "core/ProjectNames.h"
 #include "core/RunNamesFile.h"
+#include "core/RunNotes.h"
+#include "core/RunResult.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <system_error>
@@ -42,7 +51,91 @@ void PrepareEngineThread() {
 void PrepareEngineThread() {}
 #endif
 
+const QString RunFolderTemplate = QStringLiteral("zavik-run-XXXXXX");
+
+// The folder open for its lock; -1 when it is gone.
+int OpenFolder(const QString& Folder) {
+  return ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Takes the lock of a folder that is still there, without waiting: false
+// when someone holds it, or has removed the folder meanwhile.
+bool LockFolder(int Fd) {
+  struct stat st {};
+  return ::flock(Fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(Fd, &st) == 0 && st.st_nlink > 0;
+}
+
+// The engine's lines on the files it could not open, write or read: a run
+// that wrote a full disk's worth says so on its first lines.
+QStringList FailureLinesIn(const QString& FileName) {
+  constexpr qint64 MostBytes = 16384;
+  constexpr int MostLines = 20;
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines;
+  for (const QByteArray& line : file.read(MostBytes).split('\n')) {
+    const QString text = QString::fromLocal8Bit(line).trimmed();
+    if (!text.isEmpty()) lines << text;
+    if (lines.size() == MostLines) break;
+  }
+  return lines;
+}
+
 }  // namespace
+
+// The private folder of one run, locked by it: made anew when a program
+// starting meanwhile takes a folder just made for one left by a killed run.
+// Removed, and only then let go, when the run ends.
+class TRunFolder {
+public:
+  explicit TRunFolder(const QString& Parent) {
+    for (int attempt = 0; attempt < 3 && FLock < 0; ++attempt) {
+      FDir = std::make_unique<QTemporaryDir>(QDir(Parent).filePath(RunFolderTemplate));
+      if (!FDir->isValid()) return;
+      const int fd = OpenFolder(FDir->path());
+      if (fd >= 0 && LockFolder(fd))
+        FLock = fd;
+      else if (fd >= 0)
+        ::close(fd);
+    }
+  }
+  ~TRunFolder() {
+    FDir.reset();
+    if (FLock >= 0) ::close(FLock);
+  }
+  TRunFolder(const TRunFolder&) = delete;
+  TRunFolder& operator=(const TRunFolder&) = delete;
+
+  bool Valid() const { return FLock >= 0; }
+  QString Path() const { return FDir->path(); }
+  QString FilePath(const QString& Name) const { return FDir->filePath(Name); }
+  QString ErrorString() const {
+    return FDir->isValid() ? QStringLiteral("Another program keeps removing it.") : FDir->errorString();
+  }
+
+private:
+  std::unique_ptr<QTemporaryDir> FDir;
+  int FLock = -1;
+};
+
+int RemoveStaleRunFolders() {
+  static const QRegularExpression runFolder(QStringLiteral("^zavik-run-[A-Za-z0-9]{6}$"));
+  const QDir folder(RunTemporaryFolder());
+  int removed = 0;
+  for (const QString& name :
+       folder.entryList({QStringLiteral("zavik-run-*")}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+    if (!runFolder.match(name).hasMatch()) continue;
+    const QString path = folder.filePath(name);
+    const int fd = OpenFolder(path);
+    if (fd < 0) continue;
+    // Held while it is removed, so that no run takes it meanwhile.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && LockFolder(fd) && QDir(path).removeRecursively())
+      ++removed;
+    ::close(fd);
+  }
+  return removed;
+}
 
 QString RunTemporaryFolder() {
   const QString named = qEnvironmentVariable("TMPDIR");
@@ -81,13 +174,15 @@ bool TAnalysisRun::Start(const QString& DeckFileName) {
   FPlot = names[3];
   if (const QString why = RunNamesProblem(names); !why.isEmpty()) return Refuse(why);
 
+  FFailureLines.clear();
+  FRunEnded = QDateTime();
   const QString temporary = RunTemporaryFolder();
-  auto folder = std::make_unique<QTemporaryDir>(QDir(temporary).filePath(QStringLiteral("zavik-run-XXXXXX")));
-  if (!folder->isValid())
+  auto folder = std::make_unique<TRunFolder>(temporary);
+  if (!folder->Valid())
     return Refuse(QStringLiteral("Cannot create a folder for the analysis in \"%1\". %2")
-                      .arg(temporary, folder->errorString()));
+                      .arg(temporary, folder->ErrorString()));
   try {
-    WriteRunNamesFile(folder->filePath(QStringLiteral("names.dat")), names);
+    WriteRunNamesFile(folder->FilePath(QStringLiteral("names.dat")), names);
   } catch (const EInOutError& e) {
     return Refuse(e.Message());
   }
@@ -109,9 +204,10 @@ bool TAnalysisRun::Start(const QString& DeckFileName) {
   }
 
   FPlotExisted = StatFile(FPlot, FPlotBefore);
+  FDeckDigest = FileDigest(FDeck);
   FOldFolder = QDir::currentPath();
-  if (!QDir::setCurrent(folder->path()))
-    return Refuse(QStringLiteral("Cannot make \"%1\" the current folder for the analysis.").arg(folder->path()));
+  if (!QDir::setCurrent(folder->Path()))
+    return Refuse(QStringLiteral("Cannot make \"%1\" the current folder for the analysis.").arg(folder->Path()));
   FFolder = std::move(folder);
   FEngineLibrary = std::move(library);
   try {
@@ -133,9 +229,14 @@ void TAnalysisRun::EngineReturned() {
   // The thread has ended, and with it whatever the engine's libraries keep
   // per thread, before the library is freed.
   FWorker.join();
+  FFailureLines = FailureLinesIn(FFolder->FilePath(QLatin1String(RunFailureFileName)));
   EndRun();
+  FRunEnded = QDateTime::currentDateTime();
   struct stat after {};
   const bool written = StatFile(FPlot, after) && (!FPlotExisted || !SameFileState(FPlotBefore, after));
+  if (written && FStatus == int(TEngineStatus::Completed))
+    WriteRunNotes(SideFileName(FDeck, QStringLiteral(".kqr")), FDeck, FPlot,
+                  {FRunEnded, FDeckDigest, FileDigest(FPlot)});
   emit Finished(FStatus, FPlot, written);
 }
 

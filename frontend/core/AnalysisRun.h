@@ -4,9 +4,17 @@
 // fresh engine data. The engine reads "names.dat" and keeps its scratch
 // files in the current folder: each run gets a private temporary folder,
 // made the process's current folder for the engine call and removed after
-// it, while the project's files are named by absolute paths, so the report
-// (".kqo") and the plot data (".kqp") land beside the deck and nothing else
-// is left behind. The user's locale is never touched.
+// it however the run ends, while the project's files are named by absolute
+// paths, so the report (".kqo") and the plot data (".kqp") land beside the
+// deck and nothing else is left behind. The user's locale is never touched.
+//
+// A run holds a lock on its folder for as long as it lives; the system lets
+// it go with the process, however that ends. A folder of this program whose
+// lock nobody holds is one that a killed program left, and the next start
+// removes it (RemoveStaleRunFolders).
+//
+// After a run that wrote the plot data, the run notes (".kqr", RunNotes.h)
+// record the deck it read.
 //
 // The engine is called on a worker thread, so that the window thread can
 // keep a modal run window alive meanwhile; Finished or Failed arrives on the
@@ -19,8 +27,11 @@
 
 #include "core/DynamicLibrary.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -29,14 +40,25 @@
 #include <memory>
 #include <thread>
 
-class QTemporaryDir;
-
 namespace zavik {
 
 // The folder in which a run makes its private folder: the one TMPDIR names
 // when it is an existing folder (as an absolute path), otherwise the
 // system's temporary folder.
 QString RunTemporaryFolder();
+
+// Removes the run folders ("zavik-run-" and six letters or digits) that
+// programs of this user left in RunTemporaryFolder() when they were killed:
+// those whose lock nobody holds. The folder of a run still going, in this
+// program or another, stays, as does anything else there. How many were
+// removed.
+int RemoveStaleRunFolders();
+
+// The file in which the engine names, one line each, the files of a run it
+// could not open, write or read (status 4), in the run's folder.
+inline constexpr char RunFailureFileName[] = "run-failure.txt";
+
+class TRunFolder;
 
 class TAnalysisRun : public QObject {
   Q_OBJECT
@@ -67,12 +89,21 @@ public:
   const QString& DeckFile() const { return FDeck; }
   const QString& ReportFile() const { return FReport; }
   const QString& PlotFile() const { return FPlot; }
+  // The digest of the deck as the last run started read it.
+  const QByteArray& DeckDigest() const { return FDeckDigest; }
+  // When the last run ended.
+  const QDateTime& RunEnded() const { return FRunEnded; }
+  // The engine's lines on the files the last run could not open, write or
+  // read (RunFailureFileName); none after any other run.
+  const QStringList& FailureLines() const { return FFailureLines; }
 
 signals:
   void Started();
   // The engine returned Status (TEngineStatus: 0 analysis completed, 2
-  // stopped before the analysis, 3 fatal error). PlotFileWritten: this run wrote PlotFile; an older file
-  // that it left untouched is no result of this run and is not to be loaded.
+  // stopped before the analysis, 3 fatal error, 4 a file of the run could
+  // not be opened, written or read). PlotFileWritten: this run wrote
+  // PlotFile; an older file that it left untouched is no result of this run
+  // and is not to be loaded.
   void Finished(int Status, const QString& PlotFile, bool PlotFileWritten);
   // The run did not start; Message is for the user.
   void Failed(const QString& Message);
@@ -86,8 +117,11 @@ private:
 
   QString FLibraryName;
   QString FDeck, FReport, FPlot;
+  QByteArray FDeckDigest;
+  QDateTime FRunEnded;
+  QStringList FFailureLines;
   QString FOldFolder;
-  std::unique_ptr<QTemporaryDir> FFolder;
+  std::unique_ptr<TRunFolder> FFolder;
   std::unique_ptr<TDynamicLibrary> FEngineLibrary;
   bool FPlotExisted = false;
   struct stat FPlotBefore {};

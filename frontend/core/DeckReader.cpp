@@ -207,11 +207,16 @@ private:
 
 std::unique_ptr<TProgramData> TProgramData::CreateFromFile(TProjectTables& Tables, const QString& FileName,
                                                            QString& Message) {
+  // The digest before the reading: a file written in between makes the next
+  // save ask, where the other order would let it replace the file unasked.
+  const QByteArray digest = FileDigest(FileName);
   // Read whole before anything changes: a file that cannot be read leaves the
   // open project as it is.
   TWordReader reader(FileName);
   auto project = std::make_unique<TProgramData>(Tables);
   project->FileName = FileName;
+  project->FDeckOnDisk = FileName;
+  project->FDeckDigest = digest;
   for (TGridTable* t : Tables.Tables()) t->SetRowCount(0);
   Message.clear();
   {

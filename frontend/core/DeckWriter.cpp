@@ -2,21 +2,18 @@
 // engine's input at once), the mass file ".kqm" and the geometry file ".kqt".
 #include "core/ProgramData.h"
 #include "core/DeckLayout.h"
+#include "core/FileGroup.h"
 #include "core/ProjectNames.h"
 
 #include "controls/ColumnTypes.h"
 #include "controls/Guards.h"
 #include "controls/NumberFormat.h"
 
-#include <QSaveFile>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <memory>
-#include <vector>
 
 namespace zavik {
 
@@ -147,24 +144,6 @@ QString StandardReal(long double Value) {
 // entered keeps every row.
 int MassCountOf(const TGridTable* MassCal) { return HoldsNoRows(MassCal) ? 0 : MassCal->RowCount(); }
 
-// Writes every file to a new file beside its target and renames them over
-// the targets only when all are written: a failure leaves the old files.
-void WriteFiles(const std::vector<std::pair<QString, QByteArray>>& Files) {
-  std::vector<std::unique_ptr<QSaveFile>> out;
-  auto fail = [](const QSaveFile& f, const char* What) {
-    throw EInOutError(
-        QStringLiteral("Cannot %1 file \"%2\". %3").arg(QLatin1String(What), f.fileName(), f.errorString()));
-  };
-  for (const auto& [name, bytes] : Files) {
-    out.push_back(std::make_unique<QSaveFile>(name));
-    QSaveFile& f = *out.back();
-    if (!f.open(QIODevice::WriteOnly)) fail(f, "create");
-    if (f.write(bytes) != bytes.size() || !f.flush()) fail(f, "write");
-  }
-  for (auto& f : out)
-    if (!f->commit()) fail(*f, "write");
-}
-
 }  // namespace
 
 QString DeckUnfitCharacters(const QString& Text) {
@@ -280,7 +259,11 @@ void TProgramData::SaveToFile() {
   // comes first.
   DeriveGeometry();
   const QByteArray geometry = GeometryFileText();
-  WriteFiles({{FileName, deck}, {MassFileName, mass}, {GeometryFileName, geometry}});
+  // The deck first: it is the project, named when its folder takes nothing,
+  // and put in place last, once its side files are.
+  ReplaceFilesTogether({{FileName, deck}, {MassFileName, mass}, {GeometryFileName, geometry}});
+  FDeckOnDisk = FileName;
+  FDeckDigest = BytesDigest(deck);
   FTables->SetModified(false);
 }
 

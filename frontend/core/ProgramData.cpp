@@ -3,9 +3,31 @@
 #include "controls/NumberFormat.h"
 #include "controls/UnitFactors.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
 namespace zavik {
 
 QString DeckFloatToStr(long double Value) { return FloatToStrGeneral(Value, 8, QLatin1Char('.')); }
+
+QByteArray BytesDigest(const QByteArray& Bytes) {
+  return QCryptographicHash::hash(Bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray FileDigest(const QString& FileName) {
+  QFile file(FileName);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
+  return hash.result();
+}
+
+bool TProgramData::DeckChangedOnDisk() const {
+  if (FDeckOnDisk.isEmpty() || QFileInfo(FDeckOnDisk).absoluteFilePath() != QFileInfo(FileName).absoluteFilePath())
+    return false;
+  if (!QFileInfo::exists(FileName)) return false;
+  return FileDigest(FileName) != FDeckDigest;
+}
 
 TProgramData::TProgramData(TProjectTables& Tables) : FTables(&Tables) {
   // No input window may keep values of the project this one replaces.

@@ -14,6 +14,7 @@
 #include "core/ProjectTables.h"
 #include "controls/Exceptions.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,12 @@ QString DeckFloatToStr(long double Value);
 // of lines), each in quotes and separated by ", " ("\"–\", \"€\""); empty when
 // there are none.
 QString DeckUnfitCharacters(const QString& Text);
+
+// The fingerprint (SHA-256) by which the program tells whether a file still
+// holds the bytes it read, wrote or ran: the deck, the plot data. A file that
+// cannot be read has none (empty).
+QByteArray BytesDigest(const QByteArray& Bytes);
+QByteArray FileDigest(const QString& FileName);
 
 // A save refused because the project holds what its deck could not carry back
 // to the same project; nothing was written.
@@ -58,15 +65,26 @@ public:
   TProgramData(const TProgramData&) = delete;
   TProgramData& operator=(const TProgramData&) = delete;
 
-  // Writes the deck to FileName, then the ".kqm" and ".kqt" files beside it,
-  // and clears the modified flag. Each file is written completely to a new
-  // file beside its target and renamed over the old one only then: a failure
+  // Writes the deck to FileName with the ".kqm" and ".kqt" files beside it,
+  // and clears the modified flag. The three are replaced together
+  // (ReplaceFilesTogether), the deck renamed last: a failure
   // (folder not writable, disk full) raises EInOutError, leaves the previous
-  // deck as it was and the project marked modified. A project that its deck
-  // would not carry back (SaveRefusal) raises ESaveRefused before anything is
-  // written or changed. Saving also updates Battered, SideCap, WeakZone,
-  // MassCount, CapThickness and, when zero, PileLength.
+  // deck and side files as they were and the project marked modified. A
+  // project that its deck would not carry back (SaveRefusal) raises
+  // ESaveRefused before anything is written or changed. Saving also updates
+  // Battered, SideCap, WeakZone, MassCount, CapThickness and, when zero,
+  // PileLength.
   void SaveToFile();
+
+  // The deck at FileName is no longer the one this project last read from it
+  // or wrote to it: another program, or another window of this one, has
+  // written it since. A file this project never read or wrote (a new name),
+  // or one that is gone, has nothing to lose and is not changed; one that
+  // cannot be read is.
+  bool DeckChangedOnDisk() const;
+  // The digest of the deck as this project last read or wrote it; empty for
+  // a project never read or saved.
+  const QByteArray& DeckDigest() const { return FDeckDigest; }
 
   // Why the project cannot be saved as it stands, for the user: the tables or
   // fields (as the windows name them) that its deck could not carry back, and
@@ -159,6 +177,8 @@ private:
   QByteArray GeometryFileText() const;
 
   TProjectTables* FTables;
+  QString FDeckOnDisk;  // the file of FDeckDigest
+  QByteArray FDeckDigest;
 };
 
 // The length of the piles (their elements' lengths summed) or of a multilayer

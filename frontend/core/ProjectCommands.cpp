@@ -4,14 +4,17 @@
 #include "core/ProgramData.h"
 #include "core/ProjectNames.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace zavik {
 namespace {
 
 bool Save(TProjectWindow& Window) {
+  TProgramData& project = Window.Project();
+  if (project.DeckChangedOnDisk() && !Window.AskOverwriteChangedDeck(project.FileName)) return false;
   try {
-    Window.Project().SaveToFile();
+    project.SaveToFile();
     return true;
   } catch (const Exception& e) {
     Window.ShowMessage(e.Message());
@@ -20,6 +23,13 @@ bool Save(TProjectWindow& Window) {
 }
 
 }  // namespace
+
+QString DeckChangedQuestion(const QString& FileName) {
+  return QStringLiteral("The file \"%1\" was changed on the disk after this project was opened from it or "
+                        "last saved to it, by another program or by this one in another window.\r\r"
+                        "Overwrite it with this project?")
+      .arg(QDir::toNativeSeparators(FileName));
+}
 
 bool FileSave(TProjectWindow& Window) {
   if (Window.Project().FileName == QLatin1String(NewProjectFileName) || Window.ProjectIncomplete())

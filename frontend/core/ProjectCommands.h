@@ -22,6 +22,9 @@ public:
   virtual bool IsModified() = 0;
   // "Do you want to save any changes?" with Yes, No and Cancel.
   virtual TSaveAnswer AskSaveChanges() = 0;
+  // DeckChangedQuestion(FileName) with Overwrite and Cancel: true for
+  // Overwrite.
+  virtual bool AskOverwriteChangedDeck(const QString& FileName) = 0;
   // The save dialog titled Title, preset to FileName; empty when cancelled.
   virtual QString AskSaveFileName(const QString& Title, const QString& FileName) = 0;
   // An information box with OK.
@@ -37,8 +40,14 @@ public:
 
 inline constexpr char SaveChangesQuestion[] = "Do you want to save any changes?";
 
+// Asked before a save replaces a deck that changed on disk since the project
+// was read from it or saved to it.
+QString DeckChangedQuestion(const QString& FileName);
+
 // Saves under the project's name, or through Save As while it has none of the
-// user's or was not read completely. True when the project was written.
+// user's or was not read completely. True when the project was written. Every
+// save over a deck that changed on disk since this project read or wrote it
+// (TProgramData::DeckChangedOnDisk) asks first, and Cancel writes nothing.
 bool FileSave(TProjectWindow& Window);
 
 // Saves under a name the user chooses, made absolute. A save that fails shows

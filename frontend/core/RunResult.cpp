@@ -33,7 +33,7 @@ std::optional<TReportWarning> ReportWarning(const QString& ReportFile) {
   return TReportWarning{m.captured(1).toInt(), m.captured(2).toInt()};
 }
 
-TRunResult RunResult(int Status, const QString& ReportFile, bool Transient) {
+TRunResult RunResult(int Status, const QString& ReportFile, bool Transient, const QStringList& FailureLines) {
   TRunResult result;
   const bool report = QFile::exists(ReportFile);
   if (Status == int(TEngineStatus::Completed)) {
@@ -58,6 +58,15 @@ TRunResult RunResult(int Status, const QString& ReportFile, bool Transient) {
     return result;
   }
   result.Warning = true;
+  if (Status == int(TEngineStatus::FileFailed)) {
+    // The report, if any, is an earlier run's: it says nothing of this one.
+    result.Message = QStringLiteral("The analysis did not complete: the report or the plot data could not be "
+                                    "written.\r") +
+                     (FailureLines.isEmpty() ? QStringLiteral("The engine did not say which file.")
+                                             : FailureLines.join(QLatin1Char('\r'))) +
+                     QStringLiteral("\rAny report and plot data of an earlier run are left as they were.");
+    return result;
+  }
   switch (Status) {
     case int(TEngineStatus::Stopped):
       result.Message = QStringLiteral("The analysis did not complete: the deck stopped (at STOP, or at its end) "

@@ -67,6 +67,13 @@ void TAmpChart::SetSeries(const std::array<std::vector<TFloatPoint>, 3>& Series,
   update();
 }
 
+void TAmpChart::SetDataNote(const QString& Note) {
+  if (Note == FChart.DataNote) return;
+  FChart.DataNote = Note;
+  FLayout = ScreenLayout(FChart, width(), height(), logicalDpiX(), logicalDpiY());
+  update();
+}
+
 void TAmpChart::Draw(QPainter& P, const TPlotLayout& L) {
   TPlotView view;
   view.Range = {FRange, FRange, FRange};
@@ -297,6 +304,7 @@ void TDlgAmpPlot::BuildPlot() {
                                    : QStringLiteral("Translational Amplitude (m)");
   const long double f = UnitFactor();
   const TPoint3 cg{FProject.CG.X, FProject.CG.Y, FProject.CG.Z};
+  Chart1->SetDataNote(FPlots->pltDxyzR.DataNote);
   Chart1->SetSeries(AmplitudeCurves(FPlots->pltDxyzR, FPlots->pltMxyzR, reference, cg, f, rotation),
                     {cbXDir->isChecked(), cbYDir->isChecked(), cbZDir->isChecked()}, title);
 }

@@ -52,6 +52,9 @@ public:
   const TPlotRange& Range() const { return FRange; }
   const TPlotLayout& Layout() const { return FLayout; }
   QString LeftTitle() const;
+  // What the chart says of its data above everything (TGraphPlot::DataNote).
+  void SetDataNote(const QString& Note);
+  const QString& DataNote() const { return FChart.DataNote; }
   // The page of a printer.
   bool PrintTo(QPrinter& Printer);
 

@@ -62,6 +62,12 @@ TGraphPlot::TGraphPlot(QObject* Parent) : QObject(Parent) {}
 
 TGraphPlot::~TGraphPlot() { delete PlotWindow.data(); }
 
+void TGraphPlot::SetDataNote(const QString& Note) {
+  if (Note == DataNote) return;
+  DataNote = Note;
+  emit NoteChanged();
+}
+
 void TGraphPlot::SetUnits(int Value) { FUnits = std::clamp(Value, 1, 3); }
 
 void TGraphPlot::Clear() {

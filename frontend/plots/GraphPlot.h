@@ -109,6 +109,11 @@ public:
   // The plot-data file the curves were read from (empty when none): printed
   // and saved pictures of the plot are offered beside it.
   QString DataFile;
+  // What the picture says of its data above everything else, on the screen,
+  // the page and the saved bitmap alike: that they are older than the
+  // project (empty: nothing). Set through SetDataNote.
+  QString DataNote;
+  void SetDataNote(const QString& Note);
   // Lets the owner override each curve's legend name (curve index, name).
   std::function<void(int, QString&)> OnGetCaption;
 
@@ -154,6 +159,8 @@ public:
 
 signals:
   void Changed();
+  // DataNote changed: the layout makes room for it, or gives its room back.
+  void NoteChanged();
 
 private:
   int FUnits = 1;

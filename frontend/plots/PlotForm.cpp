@@ -134,6 +134,7 @@ TPlotForm::TPlotForm(TGraphPlot& Plot, QWidget* Parent) : QMainWindow(Parent), F
   FLegend->setVisible(legendShown);
   ShowLegend1->setVisible(legendShown);
   connect(&Plot, &TGraphPlot::Changed, this, [this] { Guarded(this, [this] { CurvesReloaded(); }); });
+  connect(&Plot, &TGraphPlot::NoteChanged, this, [this] { Guarded(this, [this] { FormResize(false); }); });
   resize(800, 600);
   FormResize(true);
 }

@@ -111,6 +111,7 @@ TPlotLayout PageLayout(const TGraphPlot& Plot, int Width, int Height, int PPIx, 
     if (Plot.TitleOnTop) L.Plot.Top += h / 8 + h;
     else L.Plot.Bottom -= h;
   }
+  L.Plot.Top += DataNoteHeight(Plot, L);
   PlaceSoilStrip(Plot, L, StripWidth);
   SplitThree(L, h);
   return L;
@@ -528,6 +529,10 @@ QSize NormalPlotSize(QSize Area, int PPIx, int PPIy) {
       .boundedTo(Area);
 }
 
+int DataNoteHeight(const TGraphPlot& Plot, const TPlotLayout& L) {
+  return Plot.DataNote.isEmpty() ? 0 : L.TextHeight + L.TextHeight / 8;
+}
+
 TPlotLayout ScreenLayout(const TGraphPlot& Plot, int ClientWidth, int ClientHeight, int PPIx, int PPIy) {
   return PageLayout(Plot, ClientWidth, ClientHeight, PPIx, PPIy, PPIx);
 }
@@ -551,6 +556,7 @@ TPlotLayout PrinterLayout(const TGraphPlot& Plot, const TPlotRect& Page, int PPI
     if (Plot.TitleOnTop) L.Plot.Top += PPIy / 4;
     else L.Plot.Bottom -= PPIy / 2;
   }
+  L.Plot.Top += DataNoteHeight(Plot, L);
   PlaceSoilStrip(Plot, L, PPIx);
   SplitThree(L, h);
   L.LegendBox = true;

@@ -212,9 +212,14 @@ QPoint PushedInside(QPoint TopLeft, QSize Box, QSize Client);
 // beyond the area.
 QSize NormalPlotSize(QSize Area, int PPIx, int PPIy);
 
+// The band the plot's DataNote takes across the top of the page, above the
+// title and the captions: a line of text and an eighth of one; 0 without one.
+int DataNoteHeight(const TGraphPlot& Plot, const TPlotLayout& L);
+
 // The layouts of the window's client area, of a printed page (Page in the
 // painter's coordinates, within the margins) and of a saved bitmap. h is
-// measured from the base font at PPIy and the plot's SizeFont.
+// measured from the base font at PPIy and the plot's SizeFont. A DataNote
+// moves everything down by its band.
 TPlotLayout ScreenLayout(const TGraphPlot& Plot, int ClientWidth, int ClientHeight, int PPIx, int PPIy);
 TPlotLayout PrinterLayout(const TGraphPlot& Plot, const TPlotRect& Page, int PPIx, int PPIy);
 TPlotLayout BitmapLayout(const TGraphPlot& Plot, int Width, int Height, int PPIx, int PPIy);

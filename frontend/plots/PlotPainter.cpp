@@ -93,7 +93,7 @@ int XCaptionTop(const TGraphPlot& Plot, const TPlotLayout& L, int TextH) {
   const int h = L.TextHeight;
   const bool titleSameSide = !L.Title.isEmpty() && Plot.TitleOnTop == Plot.XOnTop;
   const int inward = titleSameSide ? h / 8 + int(L.Title.size()) * h : 0;
-  return Plot.XOnTop ? L.Page.Top + inward : L.Page.Bottom - TextH - inward;
+  return Plot.XOnTop ? L.Page.Top + DataNoteHeight(Plot, L) + inward : L.Page.Bottom - TextH - inward;
 }
 
 // The title's lines a text height apart, each centred on the page, from the
@@ -101,11 +101,24 @@ int XCaptionTop(const TGraphPlot& Plot, const TPlotLayout& L, int TextH) {
 // gave them.
 void DrawTitle(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
   const int further = std::max(0, int(L.Title.size()) - 1) * L.TextHeight;
-  int y = Plot.TitleOnTop ? L.Page.Top : L.Page.Bottom - TextHeight(P) - further;
+  int y = Plot.TitleOnTop ? L.Page.Top + DataNoteHeight(Plot, L) : L.Page.Bottom - TextHeight(P) - further;
   for (const QString& line : L.Title) {
     TextOut(P, L.Page.Left + (L.Page.Width() - TextWidth(P, line)) / 2, y, line);
     y += L.TextHeight;
   }
+}
+
+// The note on the data, in red across the top of the page, in a smaller font
+// where the page is too narrow for it.
+void DrawDataNote(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
+  if (Plot.DataNote.isEmpty()) return;
+  P.save();
+  P.setFont(PlotFont(L.TextHeight, BoldWeight));
+  const int width = TextWidth(P, Plot.DataNote);
+  if (width > L.Page.Width()) P.setFont(PlotFont(L.TextHeight * L.Page.Width() / std::max(width, 1), BoldWeight));
+  P.setPen(QColor(192, 0, 0));
+  TextOut(P, L.Page.Left + (L.Page.Width() - TextWidth(P, Plot.DataNote)) / 2, L.Page.Top, Plot.DataNote);
+  P.restore();
 }
 
 void DrawAxes(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
@@ -491,6 +504,7 @@ void DrawPlot(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& Given, con
     if (L.LegendBox) DrawLegendBox(P, Plot, L, V);
     if (Plot.ShowLayers) DrawSoilLayers(P, Plot, L, V);
     DrawFrames(P, Plot, L);
+    DrawDataNote(P, Plot, L);
   }
   P.restore();
 }

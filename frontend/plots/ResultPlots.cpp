@@ -134,6 +134,10 @@ TGraphPlot* TResultPlots::ByName(const QString& Name) {
   return nullptr;
 }
 
+void TResultPlots::SetDataNote(const QString& Note) {
+  for (TGraphPlot* plot : All()) plot->SetDataNote(Note);
+}
+
 bool TResultPlots::LoadPlotFile(const QString& FileName, int Units) {
   FFrequencyCount = 0;
   for (TGraphPlot* plot : All()) {

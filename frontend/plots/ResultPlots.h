@@ -56,6 +56,10 @@ public:
   // so far and their units are left alone.
   bool LoadPlotFile(const QString& FileName, int Units);
 
+  // The note every plot shows with its data (TGraphPlot::DataNote).
+  void SetDataNote(const QString& Note);
+  const QString& DataNote() const { return pltRealKXX.DataNote; }
+
   // N of the last file read (0 before any).
   int FrequencyCount() const { return FFrequencyCount; }
   // The last file held impedance records, or response records, for at least

@@ -658,8 +658,8 @@ TEST_F(MainWindowTest, DecksWhoseNamesHoldDotsKeepTheirOwnFilesAndResults) {
     lines[QLatin1String(name)] = W->Plots().pltRealKXX.PointCount();
   }
   EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
-            (QStringList{"job v1.2.kqd", "job v1.2.kqm", "job v1.2.kqo", "job v1.2.kqp", "job v1.2.kqt",
-                         "job v1.3.kqd", "job v1.3.kqm", "job v1.3.kqo", "job v1.3.kqp", "job v1.3.kqt"}));
+            (QStringList{"job v1.2.kqd", "job v1.2.kqm", "job v1.2.kqo", "job v1.2.kqp", "job v1.2.kqr", "job v1.2.kqt",
+                         "job v1.3.kqd", "job v1.3.kqm", "job v1.3.kqo", "job v1.3.kqp", "job v1.3.kqr", "job v1.3.kqt"}));
   EXPECT_NE(Read(folder + QStringLiteral("/job v1.2.kqp")), Read(folder + QStringLiteral("/job v1.3.kqp")));
   EXPECT_TRUE(Read(folder + QStringLiteral("/job v1.2.kqo")).contains("Compressor on four piles"));
   for (const QString& name : {QStringLiteral("job v1.2"), QStringLiteral("job v1.3")}) {

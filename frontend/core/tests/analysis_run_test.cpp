@@ -5,6 +5,7 @@
 
 #include "core/AnalysisRun.h"
 #include "core/ProjectNames.h"
+#include "core/RunNotes.h"
 #include "core/RunResult.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -34,10 +37,10 @@ QStringList Entries(const QString& Folder) {
                                 QDir::Name);
 }
 
-// The report's run date and time are the only bytes that differ between two
-// runs of one deck.
+// The run's date and time in the report and the run notes are the only bytes
+// that differ between two runs of one deck.
 QByteArray WithoutRunTime(QByteArray Report) {
-  static const QRegularExpression stamp(QStringLiteral("(RUN DATE -|TIME     -)  [0-9:-]+"));
+  static const QRegularExpression stamp(QStringLiteral("(RUN DATE -|TIME     -|Run ended:)  ?[0-9:.TZ-]+"));
   return QString::fromLatin1(Report).replace(stamp, QStringLiteral("\\1  (time)")).toLatin1();
 }
 
@@ -137,8 +140,15 @@ TEST_F(AnalysisRunTest, ReportAndPlotDataLandBesideTheDeckAndNothingElseRemains)
   EXPECT_EQ(out.PlotFile, Project + QStringLiteral("/half-space-harmonic.kqp"));
   EXPECT_EQ(run.ReportFile(), Project + QStringLiteral("/half-space-harmonic.kqo"));
   EXPECT_EQ(Entries(Project), (QStringList{"half-space-harmonic.kqd", "half-space-harmonic.kqm",
-                                           "half-space-harmonic.kqo", "half-space-harmonic.kqp"}));
+                                           "half-space-harmonic.kqo", "half-space-harmonic.kqp",
+                                           "half-space-harmonic.kqr"}));
   ExpectNothingLeftBehind();
+  // The run notes say which deck the plot data are of.
+  const std::optional<TRunNotes> notes = ReadRunNotes(Project + QStringLiteral("/half-space-harmonic.kqr"));
+  ASSERT_TRUE(notes);
+  EXPECT_EQ(notes->DeckDigest, FileDigest(deck));
+  EXPECT_EQ(notes->PlotDigest, FileDigest(out.PlotFile));
+  EXPECT_EQ(notes->RunEnded, run.RunEnded().toUTC());
   EXPECT_TRUE(FileBytes(run.ReportFile()).contains("FOOTING RESPONSE")) << FileBytes(run.ReportFile()).toStdString();
   EXPECT_EQ(FileLines(out.PlotFile).value(0).trimmed(), QStringLiteral("50"));
 }
@@ -260,6 +270,109 @@ TEST_F(AnalysisRunTest, DestroyedWhileTheEngineRunsItWaitsForIt) {
   ExpectNothingLeftBehind();
   EXPECT_TRUE(FileBytes(Project + QStringLiteral("/pile-group.kqo")).contains("FOOTING RESPONSE"));
   QCoreApplication::processEvents();  // the engine's queued return finds no run
+}
+
+// A deck for the engine that runs as its title says (fake_engine.cpp).
+QString FakeDeck(const QString& Folder, const char* Title) {
+  const QString deck = Folder + QStringLiteral("/job.kqd");
+  EXPECT_TRUE(PutFile(deck, QByteArray("TITLE=") + Title + "\r\n"));
+  return deck;
+}
+
+// An engine that could not write the report (a full disk) ends with status
+// 4 and names the file and the reason: the message says so in its words and
+// never that the input was refused, the earlier report and plot data stay,
+// and the run's folder goes as after any run.
+TEST_F(AnalysisRunTest, AFileTheEngineCouldNotWriteIsToldInTheEnginesWords) {
+  const QString deck = FakeDeck(Project, "FILE FAILURE");
+  const QString report = Project + QStringLiteral("/job.kqo");
+  const QString plot = Project + QStringLiteral("/job.kqp");
+  ASSERT_TRUE(PutFile(report, "EARLIER REPORT\n"));
+  ASSERT_TRUE(PutFile(plot, " 1\n"));
+  TAnalysisRun run;
+  run.SetLibraryName(QStringLiteral(ZAV_FAKE_ENGINE_LIBRARY));
+  const TOutcome out = RunAndWait(run, deck);
+  EXPECT_EQ(out.Status, int(TEngineStatus::FileFailed));
+  EXPECT_FALSE(out.PlotWritten);
+  const QString line = QStringLiteral("the report %1 could not be written: No space left on device").arg(report);
+  EXPECT_EQ(run.FailureLines(), QStringList{line});
+  EXPECT_EQ(FileBytes(report), "EARLIER REPORT\n");
+  EXPECT_EQ(FileBytes(plot), " 1\n");
+  EXPECT_FALSE(QFileInfo::exists(Project + QStringLiteral("/job.kqr")));
+  ExpectNothingLeftBehind();
+
+  const TRunResult result = RunResult(out.Status, run.ReportFile(), run.FailureLines());
+  EXPECT_FALSE(result.Completed);
+  EXPECT_FALSE(result.OfferReport);  // the report there is an earlier run's
+  EXPECT_TRUE(result.Message.startsWith(
+      QStringLiteral("The analysis did not complete: the report or the plot data could not be written.\r") + line))
+      << result.Message.toStdString();
+  EXPECT_FALSE(result.Message.contains(QStringLiteral("refused"))) << result.Message.toStdString();
+
+  // A run after it that fails no file has no such lines.
+  FakeDeck(Project, "Pump");
+  EXPECT_EQ(RunAndWait(run, deck).Status, 0);
+  EXPECT_EQ(run.FailureLines(), QStringList());
+  ExpectNothingLeftBehind();
+}
+
+// A program killed during a run leaves the run's folder. The next start
+// removes it, but never the folder of a run still going (here one of this
+// process that waits in the engine), nor anything else that is no such
+// folder of this user.
+TEST_F(AnalysisRunTest, TheStartRemovesTheFoldersOfKilledRunsOnly) {
+  // Made as a run makes it; its lock went with the killed program.
+  QTemporaryDir killed(Tmp + QStringLiteral("/zavik-run-XXXXXX"));
+  ASSERT_TRUE(killed.isValid());
+  killed.setAutoRemove(false);
+  ASSERT_TRUE(PutFile(killed.filePath(QStringLiteral("names.dat")), "3.0.15\r\n"));
+  ASSERT_TRUE(PutFile(killed.filePath(QStringLiteral("TAPE7")), "TITLE=Pump\n"));
+  // What looks like one and is not.
+  const QString kept = Root.filePath(QStringLiteral("kept"));
+  ASSERT_TRUE(QDir().mkpath(kept));
+  ASSERT_TRUE(PutFile(kept + QStringLiteral("/notes.txt"), "mine\n"));
+  ASSERT_TRUE(QFile::link(kept, Tmp + QStringLiteral("/zavik-run-Link01")));
+  ASSERT_TRUE(QDir().mkpath(Tmp + QStringLiteral("/zavik-run-notes")));
+  ASSERT_TRUE(PutFile(Tmp + QStringLiteral("/zavik-run-notes/notes.txt"), "mine\n"));
+  QStringList decoys{QStringLiteral("zavik-run-Link01"), QStringLiteral("zavik-run-notes")};
+  // Another user's, where this test may give a folder away.
+  const QString others = Tmp + QStringLiteral("/zavik-run-Other1");
+  ASSERT_TRUE(QDir().mkpath(others));
+  if (::chown(QFile::encodeName(others).constData(), 65534, 65534) == 0)
+    decoys << QStringLiteral("zavik-run-Other1");
+  else
+    ASSERT_TRUE(QDir().rmdir(others));
+
+  const QString deck = FakeDeck(Project, "WAIT");
+  TAnalysisRun run;
+  run.SetLibraryName(QStringLiteral(ZAV_FAKE_ENGINE_LIBRARY));
+  QSignalSpy finished(&run, &TAnalysisRun::Finished);
+  ASSERT_TRUE(run.Start(deck));
+  const QString live = QDir::currentPath();
+  ASSERT_TRUE(QFileInfo(live).fileName().startsWith(QStringLiteral("zavik-run-")));
+
+  EXPECT_EQ(RemoveStaleRunFolders(), 1);
+  EXPECT_FALSE(QFileInfo::exists(killed.path()));
+  EXPECT_TRUE(QFileInfo::exists(live + QStringLiteral("/names.dat")));
+  EXPECT_EQ(FileBytes(kept + QStringLiteral("/notes.txt")), "mine\n");
+  QStringList left = Entries(Tmp);
+  left.removeOne(QFileInfo(live).fileName());
+  decoys.sort();
+  EXPECT_EQ(left, decoys);
+
+  ASSERT_TRUE(PutFile(deck + QStringLiteral(".go"), ""));
+  ASSERT_TRUE(finished.wait(60000));
+  EXPECT_EQ(finished.at(0).at(0).toInt(), 0);
+  EXPECT_FALSE(QFileInfo::exists(live));
+  for (const QString& d : decoys) {
+    const QString path = Tmp + QLatin1Char('/') + d;
+    if (QFileInfo(path).isSymLink())
+      QFile::remove(path);
+    else
+      QDir(path).removeRecursively();
+  }
+  EXPECT_EQ(FileBytes(kept + QStringLiteral("/notes.txt")), "mine\n");
+  ExpectNothingLeftBehind();
 }
 
 // TMPDIR as the user may have it. %R stands for the test's scratch root,
@@ -429,7 +542,8 @@ std::map<QString, QByteArray> OpenSaveAndRun(const QString& Deck) {
   const QString folder = QFileInfo(Deck).absolutePath();
   for (const QString& name : Entries(folder)) {
     const QByteArray bytes = FileBytes(folder + QLatin1Char('/') + name);
-    files[name] = name.endsWith(QLatin1String(".kqo")) ? WithoutRunTime(bytes) : bytes;
+    files[name] =
+        name.endsWith(QLatin1String(".kqo")) || name.endsWith(QLatin1String(".kqr")) ? WithoutRunTime(bytes) : bytes;
   }
   return files;
 }
@@ -450,7 +564,7 @@ TEST_F(AnalysisRunTest, AGermanLocaleWritesTheSameBytesAsC) {
   std::map<QString, QByteArray> inGerman = OpenSaveAndRun(deck);
   std::vector<QString> names;
   for (const auto& [name, bytes] : inGerman) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<QString>{"job.kqd", "job.kqm", "job.kqo", "job.kqp", "job.kqt"}));
+  EXPECT_EQ(names, (std::vector<QString>{"job.kqd", "job.kqm", "job.kqo", "job.kqp", "job.kqr", "job.kqt"}));
   for (const auto& [name, bytes] : inC) EXPECT_EQ(inGerman[name], bytes) << name.toStdString();
   ExpectNothingLeftBehind();
   // The user's locale is as it was.
@@ -473,6 +587,7 @@ struct ResultRow {
   const char* Begins;  // the message's beginning
   const char* Says;    // and what else it says (empty: nothing after the completed run's words)
   bool Transient = false;  // the run's load
+  QStringList FailureLines = {};  // the engine's lines on the files it could not write
 };
 void PrintTo(const ResultRow& R, std::ostream* Os) { *Os << R.Name; }
 
@@ -486,7 +601,7 @@ TEST_P(RunResultTest, SaysWhatTheRunCameTo) {
   if (row.Report) {
     ASSERT_TRUE(PutFile(report, QByteArray(row.Report).replace("(warned)", Warned).replace("(table)", Table)));
   }
-  const TRunResult result = RunResult(row.Status, report, row.Transient);
+  const TRunResult result = RunResult(row.Status, report, row.Transient, row.FailureLines);
   EXPECT_EQ(result.Completed, row.Completed);
   EXPECT_EQ(result.OfferReport, row.OfferReport);
   EXPECT_TRUE(result.Message.startsWith(QLatin1String(row.Begins))) << result.Message.toStdString();
@@ -495,7 +610,7 @@ TEST_P(RunResultTest, SaysWhatTheRunCameTo) {
   } else {
     EXPECT_EQ(result.Message, TAnalysisRun::CompletedMessage);
   }
-  if (!row.Completed && row.Report) {
+  if (!row.Completed && row.OfferReport) {
     EXPECT_TRUE(result.Message.endsWith(QStringLiteral("The report says why:\r") + report)) << result.Message.toStdString();
   }
   // A completed transient run names the report that holds its time history.
@@ -509,6 +624,7 @@ TEST_P(RunResultTest, SaysWhatTheRunCameTo) {
 
 const char* const Done = "Computations are completed. Please, check output file for results or error messages.";
 const char* const NotDone = "The analysis did not complete";
+const char* const NotWritten = "The analysis did not complete: the report or the plot data could not be written.";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Runs, RunResultTest, ::testing::Values(
@@ -530,7 +646,14 @@ INSTANTIATE_TEST_SUITE_P(Runs, RunResultTest, ::testing::Values(
   ResultRow{"Transient",          0, "(table)\n",                 true,  true,  Done,    "\r\rThe time history of the response to the transient load is in the report", true},
   ResultRow{"TransientWarned",    0, "(table)\n(warned)\n",       true,  true,  Done,    "3 of the 40 frequency lines", true},
   ResultRow{"TransientNoReport",  0, nullptr,                     true,  false, Done,    "",                          true},
-  ResultRow{"TransientFatal",     3, "(table)\n",                 false, true,  NotDone, "refused the input",         true}),
+  ResultRow{"TransientFatal",     3, "(table)\n",                 false, true,  NotDone, "refused the input",         true},
+  ResultRow{"FileFailed",         4, "(table)\n",                 false, false, NotWritten,
+            "written.\rthe report /w/job.kqo could not be written: No space left on device\r"
+            "the plot data /w/job.kqp could not be written: No space left on device\rAny report",
+            false,
+            {"the report /w/job.kqo could not be written: No space left on device",
+             "the plot data /w/job.kqp could not be written: No space left on device"}},
+  ResultRow{"FileFailedUnnamed",  4, nullptr,                     false, false, NotWritten, "The engine did not say which file."}),
   [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 

@@ -68,6 +68,23 @@ TEST_F(AmpDialogTest, OpensAtTheCentreOfGravityInTheProjectsUnits) {
   });
 }
 
+// The chart says what the response plots say of their data, and makes room
+// for it.
+TEST_F(AmpDialogTest, TheChartCarriesTheNoteOfTheResponsePlots) {
+  const QString note = QStringLiteral("Plots of the run of 2024-05-12 14:32: the project was changed after this run.");
+  Plots.SetDataNote(note);
+  Run([&](TDlgAmpPlot& d) {
+    EXPECT_EQ(d.Chart1->DataNote(), note);
+    const int top = d.Chart1->Layout().Plot.Top;
+    const int noteHeight = DataNoteHeight(Plots.pltDxyzR, d.Chart1->Layout());
+    EXPECT_GT(noteHeight, 0);
+    Plots.SetDataNote(QString());
+    d.btnUpdate->click();
+    EXPECT_EQ(d.Chart1->DataNote(), QString());
+    EXPECT_EQ(d.Chart1->Layout().Plot.Top, top - noteHeight);
+  });
+}
+
 TEST_F(AmpDialogTest, SwitchingUnitsConvertsTheEntriesOnce) {
   Run([](TDlgAmpPlot& d) {
     d.rbSI->click();

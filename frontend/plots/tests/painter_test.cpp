@@ -453,5 +453,69 @@ TEST(PainterTest, LabelledTicksCarryADottedGridLine) {
   EXPECT_NE(p.Image.pixelColor(minor, R.Bottom - 8), QColor(Qt::black));
 }
 
+
+// The layout of a picture of the plot on one of its devices.
+struct NoteDeviceRow {
+  const char* Name;
+  TPlotLayout (*Layout)(const TGraphPlot& Plot);
+};
+
+void PrintTo(const NoteDeviceRow& R, std::ostream* Os) { *Os << R.Name; }
+
+class DataNoteTest : public ::testing::TestWithParam<NoteDeviceRow> {};
+
+// The note on the data stands in red across the top of the picture on the
+// screen, the page and the saved bitmap alike, above a title on top, and the
+// graph makes room for it.
+TEST_P(DataNoteTest, StandsInRedAboveEverythingAndTheGraphMakesRoom) {
+  TGraphPlot plot;
+  FillLevels(plot, {1, 2}, 11);
+  plot.GraphTitle = QStringLiteral("Run 3");
+  plot.TitleOnTop = true;
+  struct TShot {
+    TPlotLayout Layout;
+    int Red = 0, Dark = 0;  // pixels in the band the note takes
+  };
+  auto draw = [&plot, this](int Band) {
+    TShot shot{GetParam().Layout(plot)};
+    const TPlotRect& page = shot.Layout.Page;
+    QImage image(page.Right + 1, page.Bottom + 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      TPlotView view = ViewOf(plot);
+      view.WindowSize = image.size();
+      DrawPlot(painter, plot, shot.Layout, view);
+    }
+    for (int y = page.Top; y < page.Top + Band; ++y)
+      for (int x = page.Left; x < page.Right; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        shot.Red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        shot.Dark += c.red() < 100 && c.green() < 100 && c.blue() < 100;
+      }
+    return shot;
+  };
+  const int band = DataNoteHeight(plot, GetParam().Layout(plot)) + 1;  // 1: the note is empty yet
+  ASSERT_EQ(band, 1);
+  const TShot plain = draw(GetParam().Layout(plot).TextHeight);
+  plot.DataNote = QStringLiteral("Plots of the run of 2024-05-12 14:32: the deck was changed after this run.");
+  const int noteHeight = DataNoteHeight(plot, GetParam().Layout(plot));
+  ASSERT_GT(noteHeight, 0);
+  const TShot noted = draw(noteHeight);
+  EXPECT_EQ(plain.Red, 0);
+  EXPECT_GT(plain.Dark, 20);  // the title on top, where the note now stands
+  EXPECT_GT(noted.Red, 100);
+  EXPECT_EQ(noted.Dark, 0);
+  EXPECT_EQ(noted.Layout.Plot.Top - plain.Layout.Plot.Top, noteHeight);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Devices, DataNoteTest, ::testing::Values(
+  NoteDeviceRow{"Screen",  [](const TGraphPlot& P) { return ScreenLayout(P, 800, 600, 96, 96); }},
+  NoteDeviceRow{"Bitmap",  [](const TGraphPlot& P) { return BitmapLayout(P, 576, 384, 96, 96); }},
+  NoteDeviceRow{"Printer", [](const TGraphPlot& P) { return PrinterLayout(P, {0, 0, 1200, 1500}, 150, 150); }}),
+  [](const auto& Info) { return std::string(Info.param.Name); });
+// clang-format on
+
 }  // namespace
 }  // namespace zavik

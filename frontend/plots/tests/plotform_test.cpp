@@ -317,6 +317,18 @@ TEST_F(PlotFormTest, GraphTitleGoesOnTopAndTheGraphMakesRoom) {
   EXPECT_GT(Form->Layout().Plot.Top, top);
 }
 
+// The plots learn that their data are older than the project while they are
+// open: the graph makes room for the note, and gives it back.
+TEST_F(PlotFormTest, ANoteOnTheDataSetWhileOpenTakesItsRoom) {
+  Open();
+  const int top = Form->Layout().Plot.Top;
+  Plot.SetDataNote(QStringLiteral("Plots of the run of 2024-05-12 14:32: the deck was changed after this run."));
+  EXPECT_EQ(Form->Layout().Plot.Top, top + DataNoteHeight(Plot, Form->Layout()));
+  EXPECT_GT(Form->Layout().Plot.Top, top);
+  Plot.SetDataNote(QString());
+  EXPECT_EQ(Form->Layout().Plot.Top, top);
+}
+
 TEST_F(PlotFormTest, EditLegendRenamesOnOkOnly) {
   Open();
   auto rename = [](QPushButton* TfrmLineNames::*Button) {
