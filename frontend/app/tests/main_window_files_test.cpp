@@ -200,7 +200,7 @@ TEST_F(MainWindowFilesTest, ARunThatCouldNotWriteItsReportSaysSo) {
   RunAnalysis(messages);
   ASSERT_EQ(messages.Messages.size(), 1);
   const QString said = messages.Messages[0].Text;
-  EXPECT_EQ(said, MessageText(RunResult(int(TEngineStatus::FileFailed), report, W->Run().FailureLines()).Message));
+  EXPECT_EQ(said, MessageText(RunResult(int(TEngineStatus::FileFailed), report, false, W->Run().FailureLines()).Message));
   EXPECT_TRUE(said.contains(QStringLiteral("the report or the plot data could not be written"))) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("the report %1 could not be written: No space left on device").arg(report)))
       << said.toStdString();

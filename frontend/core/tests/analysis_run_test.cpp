@@ -301,7 +301,7 @@ TEST_F(AnalysisRunTest, AFileTheEngineCouldNotWriteIsToldInTheEnginesWords) {
   EXPECT_FALSE(QFileInfo::exists(Project + QStringLiteral("/job.kqr")));
   ExpectNothingLeftBehind();
 
-  const TRunResult result = RunResult(out.Status, run.ReportFile(), run.FailureLines());
+  const TRunResult result = RunResult(out.Status, run.ReportFile(), false, run.FailureLines());
   EXPECT_FALSE(result.Completed);
   EXPECT_FALSE(result.OfferReport);  // the report there is an earlier run's
   EXPECT_TRUE(result.Message.startsWith(
