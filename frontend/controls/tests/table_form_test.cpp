@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -714,6 +715,22 @@ TEST_F(TableFormTest, CommentsAndPictureStandBelowTheButtons) {
   soil.SetHelpPicture(QImage(160, 100, QImage::Format_RGB32));
   EXPECT_EQ(shown->height(), 100);
   EXPECT_EQ(form->height(), height + 40);
+}
+
+// An editor handed to the grid that the grid does not own fails the test
+// that lets it happen, through the warning of Qt's item views.
+TEST_F(TableFormTest, AnEditorTheGridDoesNotOwnFailsTheTest) {
+  TGridTable piles;
+  Define(piles, "Pile Coordinations", PileColumns);
+  TTableForm* form = Open(piles);
+  ASSERT_NE(form, nullptr);
+  static QAbstractItemDelegate* delegate = nullptr;
+  static QLineEdit* foreign = nullptr;
+  QLineEdit editor;
+  delegate = form->Grid()->itemDelegate();
+  foreign = &editor;
+  EXPECT_NONFATAL_FAILURE(emit delegate->commitData(foreign), "does not belong to this view");
+  EXPECT_NONFATAL_FAILURE(emit delegate->closeEditor(foreign), "does not belong to this view");
 }
 
 TEST(ColumnMinWidth, WidestHeaderLineOrWhatTheKindNeeds) {
