@@ -1,4 +1,5 @@
 // The table editor window, driven as a user would: clicks, keys, focus.
+#include "ForeignEditorWarnings.h"
 #include "MessageCatcher.h"
 #include "controls/ColumnTypes.h"
 #include "controls/TableForm.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace zavik {
 namespace {
@@ -729,8 +731,11 @@ TEST_F(TableFormTest, AnEditorTheGridDoesNotOwnFailsTheTest) {
   QLineEdit editor;
   delegate = form->Grid()->itemDelegate();
   foreign = &editor;
+  // Qt's warnings reach the check only: the log of the suite shows none.
+  const QtMessageHandler printer = std::exchange(detail::QtHandlerBeforeTests, nullptr);
   EXPECT_NONFATAL_FAILURE(emit delegate->commitData(foreign), "does not belong to this view");
   EXPECT_NONFATAL_FAILURE(emit delegate->closeEditor(foreign), "does not belong to this view");
+  detail::QtHandlerBeforeTests = printer;
 }
 
 TEST(ColumnMinWidth, WidestHeaderLineOrWhatTheKindNeeds) {
