@@ -277,11 +277,21 @@ void TTableGrid::SetTableModel(TGridTableModel* Model) {
     FRememberedRow = currentIndex().row();
     FRememberedColumn = currentIndex().column();
     FHadKeys = HasKeys();
-    // The editors go with the reset; what they hold is not written any more.
+    // The editors go with the reset; what they hold is not written any more,
+    // and no editor opens until the view has let go of the old ones: one
+    // opened meanwhile (the grid taking the keys back from an editor being
+    // hidden) would stay on the screen with the keys, no longer the view's,
+    // and what is typed into it would reach another cell or none.
+    FResetting = true;
     FEditors.clear();
     FRefusedEditor = nullptr;
+    // The keys leave the editor or control for the grid itself first: a
+    // hidden control that has them hands them on to the next control, of
+    // this window or of another.
+    if (FHadKeys && QApplication::focusWidget() != this) setFocus(Qt::OtherFocusReason);
   });
   connect(Model, &QAbstractItemModel::modelReset, this, [this] {
+    FResetting = false;
     FRefusedEditor = nullptr;
     if (FRememberedRow < 0 || FModel->rowCount() == 0 || FModel->columnCount() == 0) return;
     const QModelIndex i = FModel->index(std::min(FRememberedRow, FModel->rowCount() - 1),
@@ -307,6 +317,11 @@ void TTableGrid::OpenCellControls() {
     }
     for (int r = 0; r < FModel->rowCount(); ++r) openPersistentEditor(FModel->index(r, c));
   }
+  // The current cell's control takes the keys the grid holds (the controls
+  // open after the current cell was set anew).
+  const QModelIndex current = currentIndex();
+  if (hasFocus() && current.isValid() && !TakesText(current.column()))
+    if (QWidget* control = indexWidget(current)) control->setFocus();
 }
 
 void TTableGrid::EditorOpened(QWidget* Editor, const QModelIndex& Index) {
@@ -373,6 +388,7 @@ bool TTableGrid::CommitEditor(QWidget* Editor, TCommitMode Mode) {
 bool TTableGrid::CanMoveTo(const QModelIndex&) { return CommitCell(); }
 
 void TTableGrid::commitData(QWidget* Editor) {
+  if (FResetting) return;  // the editors of the old rows write nothing
   if (FEditors.contains(Editor))
     CommitEditor(Editor, TCommitMode::Tell);
   else if (!RowIsGone(Editor))
@@ -380,7 +396,7 @@ void TTableGrid::commitData(QWidget* Editor) {
 }
 
 void TTableGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Hint) {
-  if (RowIsGone(Editor)) return;
+  if (FResetting || RowIsGone(Editor)) return;  // the view lets go of it itself
   if (FEditors.contains(Editor) && Hint != QAbstractItemDelegate::RevertModelCache &&
       (FCommitting || Editor == FRefusedEditor))
     return;  // the refused entry stays for the user to put right
@@ -388,8 +404,9 @@ void TTableGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint
 }
 
 bool TTableGrid::edit(const QModelIndex& Index, EditTrigger Trigger, QEvent* Event) {
-  // Text is typed only into the current cell, and only into cells of text.
-  if (Index != currentIndex() || !TakesText(Index.column())) return false;
+  // Text is typed only into the current cell, and only into cells of text;
+  // none while the rows are being renewed.
+  if (FResetting || Index != currentIndex() || !TakesText(Index.column())) return false;
   // An editor takes the keys: it opens on its own only where they are.
   if (Trigger == CurrentChanged && !HasKeys()) return false;
   return QTableView::edit(Index, Trigger, Event);
@@ -524,6 +541,13 @@ TTableForm::TTableForm(TGridTable* Table, bool Modal, QWidget* Parent)
     b->setAutoDefault(false);
     b->adjustSize();
   }
+  // Nor does a click on them, or on the window around the grid, give the
+  // keys to the frame of a child window of the main window (the first
+  // control up from the click that takes the focus): the keys go to the
+  // grid, where they were before the click or come to when it activates the
+  // window.
+  setFocusPolicy(Qt::ClickFocus);
+  setFocusProxy(FGrid);
   connect(FBtnAdd, &QPushButton::clicked, this, &TTableForm::BtnAddClick);
   connect(FBtnIns, &QPushButton::clicked, this, &TTableForm::BtnInsClick);
   connect(FBtnDel, &QPushButton::clicked, this, &TTableForm::BtnDelClick);

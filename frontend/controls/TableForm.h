@@ -23,7 +23,9 @@
 //
 // Alt with the letter of a button (Alt+A, Alt+I, Alt+D) presses that button
 // wherever the keys are in the window; an Alt chord of no button reaches no
-// cell.
+// cell. A row button, by chord or by click, first writes the entry of the
+// cell being edited; the rows it renews leave no editor of the old rows
+// behind, and the keys stay in the grid's current cell.
 
 #include "controls/CommitMode.h"
 #include "controls/GridTableModel.h"
@@ -178,6 +180,7 @@ private:
   bool FCommitting = false;  // a commit is under way, perhaps showing its message
   int FRememberedRow = -1, FRememberedColumn = -1;  // the current cell over a reset
   bool FHadKeys = false;                            // and whether the keys were here
+  bool FResetting = false;  // the rows are being renewed: no editor opens or writes
   QPointer<QObject> FCorner;
   friend class TChoiceCellDelegate;
   friend class TTableCellDelegate;

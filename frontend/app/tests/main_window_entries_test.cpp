@@ -12,7 +12,10 @@
 #include "app/SystemForms.h"
 #include "app/TitleWindow.h"
 #include "controls/ColumnTypes.h"
+#include "core/ProjectColumns.h"
 
+#include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -722,6 +725,200 @@ TEST_F(EntriesTest, AViewThatCannotDrawTheProjectSaysWhyOnce) {
     EXPECT_TRUE(Children().isEmpty());
   }
 }
+
+// The keys and clicks of a user in the Pile Coordinates window, as the user
+// tells them: "Tab", "Return", "Escape", "Alt+A", "Ctrl+A", "click:2,X" (a
+// click on the cell of pile 2's X; Y and Plane name the others), "[Add]",
+// "[Insert]" and "[Delete]" (a click on that row button); anything else is
+// typed.
+class TableKeysTest : public EntriesTest {
+protected:
+  void Play(TTableForm* Form, const QString& Script) {
+    TMessageCatcher messages;
+    for (const QString& step : Script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      SCOPED_TRACE(step.toStdString());
+      EXPECT_EQ(messages.Texts(), QStringList());
+      ASSERT_NE(Focused(), nullptr);
+      static const QHash<QString, Qt::Key> keys{{QStringLiteral("Tab"), Qt::Key_Tab},
+                                                {QStringLiteral("Return"), Qt::Key_Return},
+                                                {QStringLiteral("Escape"), Qt::Key_Escape}};
+      if (keys.contains(step)) {
+        QTest::keyClick(Focused(), keys.value(step));
+      } else if (step.startsWith(QLatin1String("Alt+")) || step.startsWith(QLatin1String("Ctrl+"))) {
+        const auto key = Qt::Key(Qt::Key_A + (step.back().unicode() - 'A'));
+        const bool alt = step.startsWith(QLatin1String("Alt"));
+        QTest::keyClick(Focused(), key, alt ? Qt::AltModifier : Qt::ControlModifier);
+      } else if (step.startsWith(QLatin1String("click:"))) {
+        const QStringList at = step.mid(6).split(QLatin1Char(','));
+        static const QHash<QString, TPilecoordColumn> names{{QStringLiteral("X"), TPilecoordColumn::X},
+                                                            {QStringLiteral("Y"), TPilecoordColumn::Y},
+                                                            {QStringLiteral("Plane"), TPilecoordColumn::BatterPlane}};
+        ASSERT_TRUE(names.contains(at.value(1)));
+        const QModelIndex cell = Form->Grid()->model()->index(at[0].toInt() - 1, Section(names.value(at[1])));
+        const bool current = Form->Grid()->currentIndex() == cell;
+        ClickCell(Form, cell.row(), cell.column());
+        // A click on the current cell opens its editor once it is no double click.
+        if (current) QTest::qWait(QApplication::doubleClickInterval() + 50);
+      } else if (step.startsWith(QLatin1Char('['))) {
+        QPushButton* button = nullptr;
+        for (QPushButton* b : {Form->BtnAdd(), Form->BtnIns(), Form->BtnDel()})
+          if (b->text().remove(QLatin1Char('&')).startsWith(step.mid(1).chopped(1))) button = b;
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+      } else {
+        for (QChar c : step) QTest::keyClicks(Focused(), QString(c));
+      }
+      Pause();
+      // The keys are in the grid, or in the editor or control of its
+      // current cell (or the list it opened), never in an editor left on
+      // another cell.
+      TTableGrid* grid = Form->Grid();
+      if (Focused() != grid && !QApplication::activePopupWidget()) {
+        ASSERT_EQ(Focused()->parentWidget(), grid->viewport()) << Focused()->metaObject()->className();
+        EXPECT_TRUE(Focused()->geometry().contains(grid->visualRect(grid->currentIndex()).center()));
+      }
+    }
+  }
+  // Data > Pile Coordinates: the window opens with the editor of pile 1's X.
+  TTableForm* OpenPileCoordinates() {
+    Choose(W->DataMenu, W->PileCoordinates1);
+    Pause();  // the menu has gone, the main window is active again
+    TTableForm* form = FormOf(W->Tables().Pilecoord);
+    EXPECT_NE(form, nullptr);
+    if (!form) return nullptr;
+    EXPECT_NE(qobject_cast<QLineEdit*>(Focused()), nullptr);
+    EXPECT_EQ(form->Grid()->currentIndex(), form->Grid()->model()->index(0, Section(TPilecoordColumn::X)));
+    return form;
+  }
+  // The grid's section of a column of Pile Coordinates.
+  int Section(TPilecoordColumn Name) const {
+    const TGridTable* piles = W->Tables().Pilecoord;
+    return piles->IndexOfVisibleColumn(piles->Columns(Column(Name)));
+  }
+  // X and Y of every pile: as the grid shows them (an editor's text where an
+  // editor lies on the cell), as the project holds them, and as the saved
+  // deck gives them back.
+  QStringList ShownPiles(TTableForm* Form) const {
+    TTableGrid* grid = Form->Grid();
+    QStringList piles;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+      QStringList xy;
+      for (auto column : {TPilecoordColumn::X, TPilecoordColumn::Y}) {
+        const QModelIndex cell = grid->model()->index(r, Section(column));
+        const QPoint centre = grid->visualRect(cell).center();
+        EXPECT_TRUE(grid->viewport()->rect().contains(centre));
+        QString shown = cell.data().toString();
+        for (auto* editor : grid->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+          if (editor->isVisible() && editor->geometry().contains(centre)) shown = editor->text();
+        xy << shown;
+      }
+      piles << xy.join(QLatin1Char(' '));
+    }
+    return piles;
+  }
+  static QStringList ProjectPiles(const TGridTable& Piles) {
+    QStringList piles;
+    for (int r = 0; r < Piles.RowCount(); ++r)
+      piles << Piles.Cells(Column(TPilecoordColumn::X), r)->GetText() + QLatin1Char(' ') +
+                   Piles.Cells(Column(TPilecoordColumn::Y), r)->GetText();
+    return piles;
+  }
+  // File > Save As into the scratch folder; the deck opened again.
+  QStringList SavedPiles() {
+    const QString deck = Dir.filePath(QStringLiteral("piles.kqd"));
+    TModalDriver driver;
+    driver.Then([&](QWidget* Dialog) { zavik::Choose(Dialog, deck); });
+    Choose(W->FileMenu, W->FileSaveAs);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_FALSE(W->IsModified());
+    W->OpenFileName(deck);
+    return ProjectPiles(*W->Tables().Pilecoord);
+  }
+  void ExpectShownIsSaved(TTableForm* Form, const QStringList& Piles) {
+    EXPECT_EQ(ShownPiles(Form), Piles);
+    EXPECT_EQ(ProjectPiles(*W->Tables().Pilecoord), Piles);
+    EXPECT_EQ(SavedPiles(), Piles);
+  }
+};
+
+// A 2 x 2 pile group typed into the new project's Pile Coordinates as a new
+// user types it, cell by cell, with Add Row after each row by its chord or
+// its button while a cell's editor or drop-down list has the keys: the grid
+// shows each pile where it is saved.
+class PileGroupByKeysTest : public TableKeysTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PileGroupByKeysTest, TheTableShowsWhatIsSaved) {
+  Choose(W->DataMenu, W->OptionofFoundationSystem1);
+  auto* layout = qobject_cast<TfrmLayout*>(W->ChildWindow(TMainForm::Layout));
+  ASSERT_NE(layout, nullptr);
+  layout->ComboBox1->setFocus();
+  QTest::keyClicks(layout->ComboBox1, QStringLiteral("P"));
+  ASSERT_EQ(layout->ComboBox1->currentText(), QStringLiteral("PILE"));
+  TTableForm* form = OpenPileCoordinates();
+  ASSERT_NE(form, nullptr);
+  QString keys = QStringLiteral(
+      "Tab Tab 0 Return Alt+A "
+      "-1.5 Tab -1.5 Return click:2,X 1.5 Tab -1.5 Return Alt+A "
+      "click:3,X -1.5 Tab 1.5 Return Alt+A "
+      "click:4,X 1.5 Tab 1.5 Return "
+      "click:1,X -1.5 Return click:1,Y -1.5 Return click:1,X Ctrl+A -1.5 Return");
+  Play(form, keys.replace(QStringLiteral("Alt+A"), QLatin1String(GetParam())));
+  ExpectShownIsSaved(form, {"-1.5 -1.5", "1.5 -1.5", "-1.5 1.5", "1.5 1.5"});
+}
+
+INSTANTIATE_TEST_SUITE_P(AddRow, PileGroupByKeysTest, ::testing::Values("Alt+A", "[Add]"),
+                         [](const auto& Info) { return std::string(Info.index == 0 ? "Chord" : "Button"); });
+
+// Add Row, Insert Row and Delete Row, by chord or by button, with pile 2's
+// X typed but not yet written, or with the keys in pile 2's drop-down list;
+// then the user types on: what was typed is written before the rows change,
+// and the keys stay in the current cell, whose editor is the grid's.
+struct RowCommandCase {
+  const char* Name;
+  const char* Command;  // by chord; its button is the same with brackets
+  const char* Start;    // what the user does before the command
+  QStringList Piles;    // X and Y of every pile, by hand
+};
+void PrintTo(const RowCommandCase& C, std::ostream* Os) { *Os << C.Name; }
+
+class RowCommandTest : public TableKeysTest,
+                       public ::testing::WithParamInterface<std::tuple<RowCommandCase, bool>> {};
+
+TEST_P(RowCommandTest, WritesWhatWasTypedAndKeepsTheEditorOnItsCell) {
+  const auto& [command, byButton] = GetParam();
+  OpenExample("pile-group");
+  TTableForm* form = OpenPileCoordinates();
+  ASSERT_NE(form, nullptr);
+  QString keys = QLatin1String(command.Start) + QLatin1Char(' ') + QLatin1String(command.Command) +
+                 QStringLiteral(" -1 Tab 3 Return");
+  if (byButton) {
+    static const std::pair<const char*, const char*> buttons[] = {
+        {"Alt+A", "[Add]"}, {"Alt+I", "[Insert]"}, {"Alt+D", "[Delete]"}};
+    for (const auto& [chord, button] : buttons) keys.replace(QLatin1String(chord), QLatin1String(button));
+  }
+  Play(form, keys);
+  ExpectShownIsSaved(form, command.Piles);
+}
+
+// The example's piles: (-1.5, -1.5), (1.5, -1.5), (-1.5, 1.5), (1.5, 1.5).
+// A click on pile 2's drop-down list opens it, Escape closes it again; from
+// the list, Tab goes on to the X of the next pile.
+const char* const TypedNotWritten = "click:2,X 7";
+const char* const InTheList = "click:2,Plane Escape";
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Piles, RowCommandTest, ::testing::Combine(
+  ::testing::Values(
+    RowCommandCase{"AddTyped",    "Alt+A", TypedNotWritten, {"-1.5 -1.5", "-1 3",     "-1.5 1.5", "1.5 1.5", "0 0"}},
+    RowCommandCase{"InsertTyped", "Alt+I", TypedNotWritten, {"-1.5 -1.5", "-1 3",     "7 -1.5",   "-1.5 1.5", "1.5 1.5"}},
+    RowCommandCase{"DeleteTyped", "Alt+D", TypedNotWritten, {"-1.5 -1.5", "-1 3",     "1.5 1.5"}},
+    RowCommandCase{"AddList",     "Alt+A", InTheList,       {"-1.5 -1.5", "1.5 -1.5", "3 1.5",    "1.5 1.5", "0 0"}},
+    RowCommandCase{"InsertList",  "Alt+I", InTheList,       {"-1.5 -1.5", "0 0",      "3 -1.5",   "-1.5 1.5", "1.5 1.5"}},
+    RowCommandCase{"DeleteList",  "Alt+D", InTheList,       {"-1.5 -1.5", "-1.5 1.5", "3 1.5"}}),
+  ::testing::Bool()),
+  [](const auto& Info) {
+    return std::string(std::get<0>(Info.param).Name) + (std::get<1>(Info.param) ? "Button" : "Chord");
+  });
+// clang-format on
 
 }  // namespace
 }  // namespace zavik

@@ -6,10 +6,13 @@
 // process exits, then finds that data unowned when the thread is slow to
 // leave (a loaded machine), and fails a test that passed. The test mains
 // therefore run the tests through RunTestsInApplication, which returns only
-// once the pool's threads have left.
+// once the pool's threads have left. It also fails a test in which an item
+// view is handed an editor it does not own (ForeignEditorWarnings.h).
 
 #include <dirent.h>
 #include <unistd.h>
+
+#include "ForeignEditorWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,7 @@ inline void WaitForPooledThreadsToEnd() {
 // result once the application is gone and its pooled threads have left.
 template <class TApplication>
 int RunTestsInApplication(int& Argc, char** Argv) {
+  FailTestsOnForeignEditors();
   int result = 1;
   {
     TApplication app(Argc, Argv);

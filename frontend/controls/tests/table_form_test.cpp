@@ -1,4 +1,5 @@
 // The table editor window, driven as a user would: clicks, keys, focus.
+#include "ForeignEditorWarnings.h"
 #include "MessageCatcher.h"
 #include "controls/ColumnTypes.h"
 #include "controls/TableForm.h"
@@ -15,10 +16,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace zavik {
 namespace {
@@ -714,6 +717,25 @@ TEST_F(TableFormTest, CommentsAndPictureStandBelowTheButtons) {
   soil.SetHelpPicture(QImage(160, 100, QImage::Format_RGB32));
   EXPECT_EQ(shown->height(), 100);
   EXPECT_EQ(form->height(), height + 40);
+}
+
+// An editor handed to the grid that the grid does not own fails the test
+// that lets it happen, through the warning of Qt's item views.
+TEST_F(TableFormTest, AnEditorTheGridDoesNotOwnFailsTheTest) {
+  TGridTable piles;
+  Define(piles, "Pile Coordinations", PileColumns);
+  TTableForm* form = Open(piles);
+  ASSERT_NE(form, nullptr);
+  static QAbstractItemDelegate* delegate = nullptr;
+  static QLineEdit* foreign = nullptr;
+  QLineEdit editor;
+  delegate = form->Grid()->itemDelegate();
+  foreign = &editor;
+  // Qt's warnings reach the check only: the log of the suite shows none.
+  const QtMessageHandler printer = std::exchange(detail::QtHandlerBeforeTests, nullptr);
+  EXPECT_NONFATAL_FAILURE(emit delegate->commitData(foreign), "does not belong to this view");
+  EXPECT_NONFATAL_FAILURE(emit delegate->closeEditor(foreign), "does not belong to this view");
+  detail::QtHandlerBeforeTests = printer;
 }
 
 TEST(ColumnMinWidth, WidestHeaderLineOrWhatTheKindNeeds) {
