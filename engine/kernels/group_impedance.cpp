@@ -708,7 +708,7 @@ GroupImpedanceStatus sum_with_interaction(const Cmat6& K1, real omega, const Gro
   const SolvePlan plan = plan_of(ctx);
   Cmat6 F;
   Stop stop = pile_flexibilities(K1, ctx, F, s);
-  GroupSystems g(ctx.work, ctx.n_piles, ctx.head == 1);
+  GroupSystems g(ctx.work, ctx.n_piles, ctx.head == PileHead::fixed);
   if (!stop.stopped()) stop = fill_systems(plan, F, omega, ctx, g);
   if (!stop.stopped()) {
     set_weights(ctx, g);
@@ -783,7 +783,6 @@ GroupImpedanceWork::GroupImpedanceWork(int max_piles_)
 GroupImpedanceStatus GROUP_IMPEDANCE(const Cmat6& K1, Cmat6& Kg, real omega, const GroupImpedanceContext& ctx) {
   const int n = ctx.n_piles;
   assert(n >= 1 && n <= ctx.work.max_piles);
-  assert(ctx.head == 0 || ctx.head == 1);
   assert(ctx.pile_x.size() >= static_cast<std::size_t>(n) && ctx.pile_y.size() >= static_cast<std::size_t>(n));
   assert(!ctx.battered || (ctx.batter_angles.data && ctx.batter_angles.ld >= n));
   ctx.work.failed_system = GroupSystem::none;
