@@ -52,7 +52,7 @@ struct BenchGroup {
     GroupDeck deck(x, y, 20.0f);
     GROUP_INTERACTION_SETUP(deck.input(), *pairs);
     ctx.n_piles = n;
-    ctx.head = 1;
+    ctx.head = PileHead::fixed;
     ctx.interaction = true;
     ctx.pile_x = x;
     ctx.pile_y = y;

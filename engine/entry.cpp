@@ -1,7 +1,8 @@
 // The engine's only exported entry. One call runs one complete analysis from
 // the files named in names.dat and returns its status:
 // 0 analysis completed, 2 stopped by STOP or the end of the deck, 3 fatal input
-// error, 4 a file of the run could not be written or read.
+// error or an analysis that could compute no result, 4 a file of the run could
+// not be written or read.
 #include <cstdint>
 #include <cstdio>
 #include <memory>

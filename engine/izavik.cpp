@@ -11,6 +11,13 @@ void write_fatal_block(EngineState& s) {
   write(s, s.run.OUTPUT_UNIT, "('1',/,/,/,'*** FATAL ERROR IN INPUT DATA ***',/,'*** EXEC   UTION TERMINATED ***')");
 }
 
+// The input was accepted, but the analysis could compute no result from it:
+// the lines above say why.
+void write_numerical_failure_block(EngineState& s) {
+  write(s, s.run.OUTPUT_UNIT,
+        "('1',/,/,/,'*** NUMERICAL FAILURE IN THE ANALYSIS ***',/,'*** EXECUTION TERMINATED ***')");
+}
+
 void write_stop_block(EngineState& s) {
   write(s, s.run.OUTPUT_UNIT, "('1',/,/,/,' *** RUN TERMINATED BY ''STOP'' KEYWORD ***')");
 }
@@ -40,6 +47,10 @@ int run_deck(EngineState& s) {
   RUN_ANALYSIS(s);
   if (s.input.FATAL_INPUT_FLAG == 1) {
     write_fatal_block(s);
+    return status_fatal;
+  }
+  if (s.input.NUMERICAL_FAILURE_FLAG == 1) {
+    write_numerical_failure_block(s);
     return status_fatal;
   }
   return status_completed;

@@ -6,9 +6,10 @@
 namespace zav {
 
 // Engine status: 0 analysis completed, 2 stopped by STOP or the end of the deck,
-// 3 fatal error in the input data (or no result computed), 4 a file of the run
-// could not be opened, read or written (the earlier report and plot data stay
-// as they were; the failed files are told on stderr and in "run-failure.txt").
+// 3 fatal error in the input data or a numerical failure of the analysis (the
+// state and the report's closing block tell which), 4 a file of the run could
+// not be opened, read or written (the earlier report and plot data stay as
+// they were; the failed files are told on stderr and in "run-failure.txt").
 inline constexpr int status_completed = 0;
 inline constexpr int status_stopped = 2;
 inline constexpr int status_fatal = 3;

@@ -227,7 +227,7 @@ void RUN_ANALYSIS(EngineState& s) {
   // A run in which no line could be formed has no result to report.
   if (computed_lines(s) == 0) {
     write_no_result_message(s);
-    s.input.FATAL_INPUT_FLAG = 1;
+    s.input.NUMERICAL_FAILURE_FLAG = 1;
     return;
   }
   write_special_block(s);
@@ -242,7 +242,7 @@ void RUN_ANALYSIS(EngineState& s) {
     default: assert(false && "the input check lets no run without a load kind through");
   }
   if (!result) {
-    s.input.FATAL_INPUT_FLAG = 1;
+    s.input.NUMERICAL_FAILURE_FLAG = 1;
     return;
   }
   write_passivity_summary(s);

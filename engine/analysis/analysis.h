@@ -7,7 +7,8 @@
 namespace zav {
 
 // Raises FATAL_INPUT_FLAG, before it writes any result, when the input
-// admits no analysis.
+// admits no analysis, and NUMERICAL_FAILURE_FLAG when the analysis could
+// compute no result from input it admitted.
 void RUN_ANALYSIS(EngineState& s);
 
 }  // namespace zav

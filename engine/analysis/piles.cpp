@@ -40,7 +40,8 @@ void stratum_frequencies(EngineState& s) {
   }
   const LayerColumns profile{static_cast<real>(layers), &h(1), &Vs(1), &nu(1)};
   const LayerColumns side{static_cast<real>(w.SIDE_COUNT), &side_h(1), &side_Vs(1), &side_nu(1)};
-  LAYER_FREQUENCIES(s.switches.PILE_TIP, profile, side, s.soil.BELOW.Vs, w.omega1, w.omegac);
+  const PileTip tip = s.switches.PILE_TIP == 1 ? PileTip::end_bearing : PileTip::floating;
+  LAYER_FREQUENCIES(tip, profile, side, s.soil.BELOW.Vs, w.omega1, w.omegac);
 }
 
 // The context of the group solve: the piles, their head, their positions and
@@ -58,7 +59,7 @@ void prepare_group(EngineState& s) {
   w.GROUP = std::make_unique<GroupImpedanceContext>(*w.PAIRS, *w.GROUP_WORK);
   GroupImpedanceContext& ctx = *w.GROUP;
   ctx.n_piles = n;
-  ctx.head = NEAREST_INT(f.HEAD_VALUE) == 0 ? 0 : 1;
+  ctx.head = NEAREST_INT(f.HEAD_VALUE) == 0 ? PileHead::pinned : PileHead::fixed;
   ctx.interaction = false;
   ctx.battered = s.switches.BATTER == 1;
   ctx.pile_x = std::span<const real>(w.PILE_X.data(), static_cast<std::size_t>(n));
@@ -163,7 +164,9 @@ bool prepare_piles(EngineState& s) {
   w.PILE_COUNT = type == FoundationType::MULT ? 1 : f.PILE_COUNT;
 
   PileImpedanceInput& in = w.PILE;
-  in.column_switch = type == FoundationType::MULT ? -1 : parabolic(s) ? 0 : 1;
+  in.medium = type == FoundationType::MULT ? PileMedium::multilayer_column
+              : parabolic(s)               ? PileMedium::parabolic
+                                           : PileMedium::layered;
   in.n = n;
   in.na = type == FoundationType::MULT ? soil.ADJACENT_COUNT : 0;
   in.gamma_p = f.unit_weight;
@@ -173,7 +176,7 @@ bool prepare_piles(EngineState& s) {
   in.Ep = f.youngs_modulus;
   in.P = f.static_load;
   in.Dp = f.damping;
-  in.weak_zone_switch = s.switches.WEAK_ZONE;
+  in.weak_zone = s.switches.WEAK_ZONE == 1;
   for (int j = 1; j <= n; ++j) {
     const Element& e = f.ELEMENTS(j);
     const SoilLayer& l = soil.LAYERS(j);

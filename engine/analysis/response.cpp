@@ -54,7 +54,8 @@ bool line_response(EngineState& s, int L, real omega) {
   }
   const MessageSink report = [&s, omega](std::string_view message) { write_line_failure(s, omega, message); };
   // An improvement that did not settle still gives the best solution there is.
-  bool solved = LEQ2C(w.B.a, 6, 6, w.X, rhs, 6, 0, w.WA, w.WK, report) != SolveStatus::singular;
+  bool solved =
+      LEQ2C(w.B.a, 6, 6, w.X, rhs, 6, SolveJob::factor_and_solve, w.WA, w.WK, report) != SolveStatus::singular;
   if (solved && !finite(w.X, 6 * rhs)) {
     write_line_failure(s, omega, "*** THE RESPONSE OF THE FOOTING IS NOT A FINITE NUMBER ***");
     solved = false;

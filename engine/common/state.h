@@ -58,8 +58,12 @@ struct InputControl {
   // given, (10) the number of keywords a number field recognises (0 until the
   // first keyword was looked up). Read and set through the accessors below.
   Array1<int, 10> INPUT_STATUS;
-  int FATAL_INPUT_FLAG = 0;  // 1 after a fatal input error
+  int FATAL_INPUT_FLAG = 0;  // 1 after a fatal input error: the input was refused
   int STOP_FLAG = 0;         // 1 after STOP or the end of the deck
+  // 1 when the analysis of accepted input could compute no result: no
+  // frequency line could be formed, or the time history of the response
+  // cannot be (a singular system, values beyond single precision).
+  int NUMERICAL_FAILURE_FLAG = 0;
 
   FoundationType foundation_type() const { return static_cast<FoundationType>(INPUT_STATUS(1)); }
   void set_foundation_type(FoundationType t) { INPUT_STATUS(1) = static_cast<int>(t); }

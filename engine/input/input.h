@@ -20,9 +20,9 @@ namespace zav {
 bool OPEN_RUN_FILES(EngineState& s);
 
 // How a run ended, for the files it leaves: a completed run replaces the
-// report and the plot data; one without a result (stopped, or its input
-// refused) only the report, which says why; one that could not write a file
-// of its own neither.
+// report and the plot data; one without a result (stopped, its input refused,
+// or its analysis failed numerically) only the report, which says why; one
+// that could not write a file of its own neither.
 enum class RunEnd { completed, no_result, file_failure };
 // Closes units 7, 8, 2, 4, 16, 6, 9 in this order, the report and the plot
 // data written out before either replaces an earlier file. False when one of

@@ -136,11 +136,11 @@ void FOOTING_IMPEDANCE(real omega, real /*shape*/, real E, real H, real nu, real
   torsion = Kt * cplx(kt, at * ct) * material;
 }
 
-void LAYER_FREQUENCIES(int tip_switch, const LayerColumns& profile, const LayerColumns& side, real Vs_below,
-                       real& omega1, real& omegac) {
+void LAYER_FREQUENCIES(PileTip tip, const LayerColumns& profile, const LayerColumns& side, real Vs_below, real& omega1,
+                       real& omegac) {
   omega1 = 0.0f;
   omegac = 0.0f;
-  if (tip_switch <= 0) return;  // a floating tip sees no stratum resonance
+  if (tip == PileTip::floating) return;  // a floating tip sees no stratum resonance
 
   real Htot = 0.0f;
   real hVs = 0.0f;

@@ -34,12 +34,15 @@ struct LayerColumns {
   const real* nu = nullptr;
 };
 
+// How a pile tip rests on the soil below (the values are the tip switch's).
+enum class PileTip : int { floating = 0, end_bearing = 1 };
+
 // Fundamental shear frequency omega1 and compression frequency omegac (rad/s)
 // of the soil profile and the side layers taken together as one stratum over
-// the soil below, whose shear-wave velocity is Vs_below. A floating pile tip
-// (tip_switch 0 or less), or a profile that is on average no softer than the
-// soil below, gives no stratum resonance: both are 0.
-void LAYER_FREQUENCIES(int tip_switch, const LayerColumns& profile, const LayerColumns& side, real Vs_below,
-                       real& omega1, real& omegac);
+// the soil below, whose shear-wave velocity is Vs_below. A floating pile tip,
+// or a profile that is on average no softer than the soil below, gives no
+// stratum resonance: both are 0.
+void LAYER_FREQUENCIES(PileTip tip, const LayerColumns& profile, const LayerColumns& side, real Vs_below, real& omega1,
+                       real& omegac);
 
 }  // namespace zav

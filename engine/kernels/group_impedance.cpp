@@ -32,19 +32,21 @@ constexpr real kEps = std::numeric_limits<real>::epsilon();
 // on the team (below it a line takes a few milliseconds on one core).
 constexpr int kThreadedPiles = 200;
 
-// Up to this circular frequency, in rad/s, a pair's interaction factors are
-// the static ones, real numbers; above it they are the dynamic fits in the
-// dimensionless frequency a0 = omega d / Vl. The switch is on omega itself,
-// as the group impedance was designed, although the fits are written in a0;
-// that design gives the value but no reason for it. What the fits show: at
-// a0 = 0 they are the static factors turned by a small fixed phase (0.0936
-// rad axial, 0.0757, 0.05157 and 0.02596 rad for the three lateral ones),
-// and their amplitudes and phases move away from that to first order in a0.
-// At 10 rad/s a0 is 10 d / Vl, 0.05 for a pile of 1 m in soil of 200 m/s,
-// so the static factors stand in for dynamic ones that hardly differ from
-// them there; crossing the switch the factors step by about those phases.
-// For thick piles in soft soil, where a0 at 10 rad/s is larger, the step is
-// larger by as much as the fits change up to that a0.
+// Up to this circular frequency, in rad/s, a pair's interaction factors are the
+// static ones, real numbers; above it they are the dynamic fits in the
+// dimensionless frequency a0 = omega d / Vl. The limit is a frequency, not an
+// a0, although the fits are written in a0: 10 rad/s (1.6 Hz, 95 rpm) lies below
+// the running speeds of almost every machine on a foundation, so the speeds a
+// machine excites take the dynamic fits, and below the limit, where a group
+// responds quasi-statically, the static factors serve. What the fits show: at
+// a0 = 0 they are the static factors turned by a small fixed phase (0.0936 rad
+// axial, 0.0757, 0.05157 and 0.02596 rad for the three lateral ones), and their
+// amplitudes and phases move away from that to first order in a0. At 10 rad/s
+// a0 is 10 d / Vl, 0.05 for a pile of 1 m in soil of 200 m/s, so the static
+// factors stand in for dynamic ones that hardly differ from them there;
+// crossing the limit the factors step by about those phases. For thick piles in
+// soft soil, where a0 at 10 rad/s is larger, the step is larger by as much as
+// the fits change up to that a0.
 constexpr real kStaticFactorsUpToOmega = 10.0f;
 
 bool finite(const cplx& v) { return std::isfinite(v.real()) && std::isfinite(v.imag()); }
@@ -708,7 +710,7 @@ GroupImpedanceStatus sum_with_interaction(const Cmat6& K1, real omega, const Gro
   const SolvePlan plan = plan_of(ctx);
   Cmat6 F;
   Stop stop = pile_flexibilities(K1, ctx, F, s);
-  GroupSystems g(ctx.work, ctx.n_piles, ctx.head == 1);
+  GroupSystems g(ctx.work, ctx.n_piles, ctx.head == PileHead::fixed);
   if (!stop.stopped()) stop = fill_systems(plan, F, omega, ctx, g);
   if (!stop.stopped()) {
     set_weights(ctx, g);
@@ -783,7 +785,6 @@ GroupImpedanceWork::GroupImpedanceWork(int max_piles_)
 GroupImpedanceStatus GROUP_IMPEDANCE(const Cmat6& K1, Cmat6& Kg, real omega, const GroupImpedanceContext& ctx) {
   const int n = ctx.n_piles;
   assert(n >= 1 && n <= ctx.work.max_piles);
-  assert(ctx.head == 0 || ctx.head == 1);
   assert(ctx.pile_x.size() >= static_cast<std::size_t>(n) && ctx.pile_y.size() >= static_cast<std::size_t>(n));
   assert(!ctx.battered || (ctx.batter_angles.data && ctx.batter_angles.ld >= n));
   ctx.work.failed_system = GroupSystem::none;

@@ -114,6 +114,10 @@ struct GroupImpedanceWork {
   int failed_pile = 0;
 };
 
+// How the pile heads are held by the cap (the values are the head codes): a
+// pinned head transmits no moment.
+enum class PileHead : int { pinned = 0, fixed = 1 };
+
 // What GROUP_IMPEDANCE reads from the run. The driver fills it once from its
 // state; the tables and the work are the run's own.
 struct GroupImpedanceContext {
@@ -123,10 +127,10 @@ struct GroupImpedanceContext {
   // applies) and the work storage.
   const GroupInteraction& pairs;
   GroupImpedanceWork& work;
-  // Number of piles (1..work.max_piles) and head condition (1 fixed, 0
-  // pinned), both the nearest integers of the stored values.
+  // Number of piles (1..work.max_piles) and head condition, both from the
+  // nearest integers of the stored values.
   int n_piles = 0;
-  int head = 1;
+  PileHead head = PileHead::fixed;
   // Classes of the pairs (GROUP_PAIR_CLASSES of the same tables), or none:
   // the factorised solve then forms every pair's factors on its own. The
   // in-place inversion always does, from the tables.

@@ -218,7 +218,7 @@ void PILE_IMPEDANCE(const PileImpedanceInput& in, const PileTable& r, const Pile
     assert(r(j) > 0.0f);
     w.G(j) = in.Vs(j) * in.Vs(j) * in.gamma(j) / g;
     const real a0 = w.G(j) > 0.0f ? omega * r(j) / in.Vs(j) : 0.0f;
-    const bool zone = in.weak_zone_switch != 0;
+    const bool zone = in.weak_zone;
     const real m = zone ? in.weak_ratio(j) : 1.0f;
     const real nu_w = zone ? in.weak_nu(j) : in.nu(j);
     const real Dw = zone ? in.weak_D(j) : in.D(j);
@@ -245,7 +245,7 @@ void PILE_IMPEDANCE(const PileImpedanceInput& in, const PileTable& r, const Pile
   // Element coefficients of the three motions, in one pass.
   for (int j = 1; j <= n; ++j) {
     real E, G, Dd, m, mJ, t;
-    if (in.column_switch < 0 && j > in.na) {
+    if (in.medium == PileMedium::multilayer_column && j > in.na) {
       // Soil element of a multilayer column below its adjacent layers.
       G = in.rho_G(j) * w.G(j);
       Dd = in.D(j) * in.rho_D(j);

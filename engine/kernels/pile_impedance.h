@@ -16,14 +16,20 @@ inline constexpr int PILE_MAX_UNKNOWNS = 2 * PILE_MAX_ELEMENTS;
 // A per-element or per-layer table, indexed 1..n.
 using PileTable = Array1<real, PILE_MAX_ELEMENTS>;
 
+// The body the single-pile routine models and the medium around it (the
+// values are the column switch's codes). Only a multilayer column differs in
+// the routine: its elements below the adjacent layers are the soil itself.
+enum class PileMedium : int {
+  multilayer_column = -1,
+  parabolic = 0,  // a pile in a parabolic soil medium
+  layered = 1,    // a pile in layered soil
+};
+
 // What the single-pile routine reads, besides the radius and second-moment
 // tables and the frequency that change from call to call. Element j spans
 // soil layer j; the tables hold elements and layers 1..n from the head down.
 struct PileImpedanceInput {
-  // Medium code: 1 pile in layered soil, 0 pile in a parabolic medium, -1 a
-  // multilayer column; only its sign is read (negative: a column whose
-  // elements below the na adjacent layers are the soil itself).
-  int column_switch = 1;
+  PileMedium medium = PileMedium::layered;
   int n = 0;   // number of elements, 1..30
   int na = 0;  // adjacent layers of a multilayer column (0 for a pile)
 
@@ -44,8 +50,8 @@ struct PileImpedanceInput {
   // Per layer: the soil beside the element.
   PileTable Vs, gamma, nu, D;
   // Per layer: the weakened zone (shear-modulus ratio, Poisson's ratio,
-  // damping and thickness as a length); weak_zone_switch 0 ignores it.
-  int weak_zone_switch = 0;
+  // damping and thickness as a length), read only when weak_zone is set.
+  bool weak_zone = false;
   PileTable weak_ratio, weak_nu, weak_D, weak_t;
   // Per layer of a multilayer column below its adjacent layers: the column's
   // shear modulus and damping over the surrounding soil's (in/out).

@@ -52,11 +52,11 @@ void COMPLEX_ELIMINATE(int M, int N, int W, Mat<cplx> A, Mat<cplx> B) {
   }
 }
 
-SolveStatus COMPLEX_LU_SOLVE(cplx* A, int N, int IA, cplx* B, int M, int IB, int IJOB, real* WK) {
-  assert(N >= 1 && IA >= N && IJOB >= 0 && IJOB <= 2 && WK);
-  assert(IJOB == 1 || (B && M >= 0 && IB >= N));
+SolveStatus COMPLEX_LU_SOLVE(cplx* A, int N, int IA, cplx* B, int M, int IB, SolveJob IJOB, real* WK) {
+  assert(N >= 1 && IA >= N && WK);
+  assert(IJOB == SolveJob::factor_only || (B && M >= 0 && IB >= N));
   const Mat<cplx> a{A, IA};
-  if (IJOB != 2) {
+  if (IJOB != SolveJob::solve_with_factors) {
     // Row scales: the reciprocal of each row's largest modulus.
     for (int i = 1; i <= N; ++i) {
       real big = 0.0f;
@@ -90,7 +90,7 @@ SolveStatus COMPLEX_LU_SOLVE(cplx* A, int N, int IA, cplx* B, int M, int IB, int
       }
     }
   }
-  if (IJOB == 1) return SolveStatus::ok;
+  if (IJOB == SolveJob::factor_only) return SolveStatus::ok;
   for (int col = 0; col < M; ++col) {
     cplx* b = B + static_cast<long>(col) * IB;
     for (int k = 1; k <= N; ++k) {
@@ -108,29 +108,29 @@ SolveStatus COMPLEX_LU_SOLVE(cplx* A, int N, int IA, cplx* B, int M, int IB, int
   return SolveStatus::ok;
 }
 
-SolveStatus LEQ2C(const cplx* A, int N, int IA, cplx* B, int M, int IB, int IJOB, cplx* WA, real* WK,
+SolveStatus LEQ2C(const cplx* A, int N, int IA, cplx* B, int M, int IB, SolveJob IJOB, cplx* WA, real* WK,
                   const MessageSink& report) {
-  assert(N >= 1 && IA >= N && IJOB >= 0 && IJOB <= 2 && WA && WK);
-  assert(IJOB == 1 || (B && M >= 0 && IB >= N));
+  assert(N >= 1 && IA >= N && WA && WK);
+  assert(IJOB == SolveJob::factor_only || (B && M >= 0 && IB >= N));
   const Mat<const cplx> a{A, IA};
   const Mat<cplx> factors{WA, N};
   cplx* x = WA + static_cast<long>(N) * N;
   cplx* d = x + N;
-  if (IJOB != 2) {
+  if (IJOB != SolveJob::solve_with_factors) {
     for (int j = 1; j <= N; ++j)
       for (int i = 1; i <= N; ++i) factors(i, j) = a(i, j);
-    if (COMPLEX_LU_SOLVE(WA, N, N, nullptr, 0, N, 1, WK) != SolveStatus::ok) {
+    if (COMPLEX_LU_SOLVE(WA, N, N, nullptr, 0, N, SolveJob::factor_only, WK) != SolveStatus::ok) {
       if (report) report(LEQ2C_ERROR_MESSAGE);
       return SolveStatus::singular;
     }
-    if (IJOB == 1) return SolveStatus::ok;
+    if (IJOB == SolveJob::factor_only) return SolveStatus::ok;
   }
   SolveStatus status = SolveStatus::ok;
   for (int col = 0; col < M; ++col) {
     cplx* b = B + static_cast<long>(col) * IB;
     std::copy(b, b + N, x);
-    // A solve with the factors already formed (IJOB 2) always ends ok.
-    (void)COMPLEX_LU_SOLVE(WA, N, N, x, 1, N, 2, WK);
+    // A solve with the factors already formed always ends ok.
+    (void)COMPLEX_LU_SOLVE(WA, N, N, x, 1, N, SolveJob::solve_with_factors, WK);
     real x_norm = max_part(x, N);
     if (x_norm != 0.0f) {
       bool settled = false;
@@ -142,7 +142,7 @@ SolveStatus LEQ2C(const cplx* A, int N, int IA, cplx* B, int M, int IB, int IJOB
           for (int j = 1; j <= N; ++j) r -= std::complex<double>(a(i, j)) * std::complex<double>(x[j - 1]);
           d[i - 1] = cplx(r);
         }
-        (void)COMPLEX_LU_SOLVE(WA, N, N, d, 1, N, 2, WK);
+        (void)COMPLEX_LU_SOLVE(WA, N, N, d, 1, N, SolveJob::solve_with_factors, WK);
         for (int i = 0; i < N; ++i) x[i] = x[i] + d[i];
         const real d_norm = max_part(d, N);
         x_norm = max_part(x, N);

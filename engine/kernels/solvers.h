@@ -18,6 +18,15 @@ enum class SolveStatus {
   no_convergence = 130,  // iterative improvement did not settle
 };
 
+// What a call of COMPLEX_LU_SOLVE or LEQ2C does with the matrix: factor it and
+// solve, only factor it (for right-hand sides that come later), or solve with
+// the factors an earlier call left. The values are the solvers' job codes IJOB.
+enum class SolveJob : int {
+  factor_and_solve = 0,
+  factor_only = 1,
+  solve_with_factors = 2,
+};
+
 // The report line of LEQ2C when the matrix cannot be factored.
 inline constexpr std::string_view LEQ2C_ERROR_MESSAGE = "ERROR ENCOUNTERED IN LEQ2C SUBROUTINE";
 
@@ -35,23 +44,23 @@ void COMPLEX_ELIMINATE(int M, int N, int W, Mat<cplx> A, Mat<cplx> B);
 
 // A X = B for a dense N by N matrix A (leading dimension IA) and M right-hand
 // sides B (leading dimension IB), by LU decomposition with scaled partial
-// pivoting. IJOB 0: factor and solve; 1: factor only; 2: solve with the
-// factors already in A. On factoring, A is replaced by L (below the diagonal,
+// pivoting, doing the job IJOB (solve_with_factors: the factors are already
+// in A and WK). On factoring, A is replaced by L (below the diagonal,
 // unit diagonal) and U, and WK (at least N reals) keeps the pivot row of each
 // column. ok on success, singular when a row is all zero or a pivot is
 // negligible against the order N; B is then unchanged.
-[[nodiscard]] SolveStatus COMPLEX_LU_SOLVE(cplx* A, int N, int IA, cplx* B, int M, int IB, int IJOB, real* WK);
+[[nodiscard]] SolveStatus COMPLEX_LU_SOLVE(cplx* A, int N, int IA, cplx* B, int M, int IB, SolveJob IJOB, real* WK);
 
 // A X = B as COMPLEX_LU_SOLVE, with iterative improvement of each solution
 // (residuals accumulated in double precision); A is left unchanged. WA is
 // complex work of at least N (N + 2) values: the factors (leading dimension
-// N), then two vectors; WK at least N reals. IJOB 0: factor and solve;
-// 1: factor only; 2: solve with the factors already in WA and WK.
+// N), then two vectors; WK at least N reals. IJOB solve_with_factors takes
+// the factors already in WA and WK.
 // singular when A cannot be factored: LEQ2C_ERROR_MESSAGE goes to report and
 // B is unchanged. no_convergence when the improvement of some right-hand side
 // did not settle within 50 steps: every right-hand side is still solved and
 // improved as far as it went.
-[[nodiscard]] SolveStatus LEQ2C(const cplx* A, int N, int IA, cplx* B, int M, int IB, int IJOB, cplx* WA, real* WK,
+[[nodiscard]] SolveStatus LEQ2C(const cplx* A, int N, int IA, cplx* B, int M, int IB, SolveJob IJOB, cplx* WA, real* WK,
                                 const MessageSink& report = {});
 
 }  // namespace zav

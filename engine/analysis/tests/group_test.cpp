@@ -78,6 +78,7 @@ class InteractionRefused : public DeckRun, public ::testing::WithParamInterface<
 TEST_P(InteractionRefused, AsAFatalInputErrorBeforeTheAnalysis) {
   const RefusalRow& row = GetParam();
   ASSERT_EQ(run(pile_deck(row.deck, load)), 3);
+  EXPECT_EQ(failure_marks(), "refused input");
   ASSERT_GE(report.size(), row.message.size() + fatal_block.size());
   EXPECT_EQ(Lines(report.end() - static_cast<long>(row.message.size() + fatal_block.size()), report.end()),
             row.message + fatal_block);
@@ -135,13 +136,15 @@ TEST_F(GroupSoil, WithoutShearWaveVelocityRunsWithoutInteraction) {
 TEST_F(GroupSoil, LinesWithoutAGroupImpedanceLeaveNoResult) {
   const Lines deck = with(with(pile_deck(two_piles(3), load), "1 -1.5 0 ", {"1 -1E19 0 "}), "2 1.5 0 ", {"2 1E19 0 "});
   ASSERT_EQ(run(deck), 3);
+  EXPECT_EQ(failure_marks(), "numerical failure");
   const std::string reason = " *** THE IMPEDANCE OF THE PILE GROUP IS NOT A FINITE NUMBER ***";
   for (const char* line : {"      1.0000 Hz (      6.2800", "      6.0000 Hz (     37.6800"}) {
     EXPECT_TRUE(
         HasBlock(report, {reason, " *** FREQUENCY  -  " + std::string(line) + " rad./sec.) LEFT OUT OF THE RESULTS ***"}));
   }
-  EXPECT_TRUE(HasBlock(report, {" *** NO FREQUENCY LINE COULD BE FORMED, AT EVERY LINE: ***", reason,
-                                " *** THE ANALYSIS HAS NO RESULT ***", " ***PROGRAM WILL NOT EXECUTE***"}));
+  EXPECT_TRUE(HasBlock(report, Lines{" *** NO FREQUENCY LINE COULD BE FORMED, AT EVERY LINE: ***", reason,
+                                     " *** THE ANALYSIS HAS NO RESULT ***", " ***PROGRAM WILL NOT EXECUTE***"} +
+                                   numerical_failure_block));
   EXPECT_TRUE(constants_tables(report, 1).empty());
   EXPECT_TRUE(harmonic_rows(report).empty());
   EXPECT_TRUE(has_no_number_faults(file_text("job.kqo")));

@@ -83,6 +83,7 @@ class ImpossibleValue : public DeckRun, public ::testing::WithParamInterface<Val
 TEST_P(ImpossibleValue, IsAFatalInputErrorThatNamesIt) {
   const ValueRow& row = GetParam();
   EXPECT_EQ(run(row.deck), 3);
+  EXPECT_EQ(failure_marks(), "refused input");
   EXPECT_TRUE(HasBlock(report, row.message));
   ASSERT_GE(report.size(), fatal_block.size());
   EXPECT_EQ(Lines(report.end() - static_cast<long>(fatal_block.size()), report.end()), fatal_block);
@@ -296,6 +297,7 @@ class RefusedByTheAnalysis : public DeckRun, public ::testing::WithParamInterfac
 TEST_P(RefusedByTheAnalysis, EndsTheReportWithItsText) {
   const RefusalRow& row = GetParam();
   EXPECT_EQ(run(row.deck), 3);
+  EXPECT_EQ(failure_marks(), "refused input");
   const Lines tail = row.message + fatal_block;
   ASSERT_GE(report.size(), tail.size());
   EXPECT_EQ(Lines(report.end() - static_cast<long>(tail.size()), report.end()), tail);

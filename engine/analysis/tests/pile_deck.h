@@ -124,7 +124,7 @@ struct PileReference {
   explicit PileReference(const PileDeck& p) {
     const int n = static_cast<int>(p.elements.size());
     const int na = p.multilayer ? static_cast<int>(p.soil.size()) : n;
-    in.column_switch = p.multilayer ? -1 : 1;
+    in.medium = p.multilayer ? PileMedium::multilayer_column : PileMedium::layered;
     in.n = n;
     in.na = p.multilayer ? na : 0;
     in.gamma_p = static_cast<real>(p.gamma_p);
@@ -134,7 +134,7 @@ struct PileReference {
     in.Ep = static_cast<real>(p.E_p);
     in.P = static_cast<real>(p.P);
     in.Dp = static_cast<real>(p.D_p);
-    in.weak_zone_switch = 1;
+    in.weak_zone = true;
     PileTable h, Vs, nu;
     for (int j = 1; j <= n; ++j) {
       const PileElement& e = p.elements[static_cast<std::size_t>(j - 1)];
@@ -184,7 +184,8 @@ struct PileReference {
       sVs(int(k) + 1) = static_cast<real>(p.cap_sides[k].Vs);
       snu(int(k) + 1) = static_cast<real>(p.cap_sides[k].nu);
     }
-    LAYER_FREQUENCIES(p.end_bearing ? 1 : 0, {static_cast<real>(n), &h(1), &Vs(1), &nu(1)},
+    LAYER_FREQUENCIES(p.end_bearing ? PileTip::end_bearing : PileTip::floating,
+                      {static_cast<real>(n), &h(1), &Vs(1), &nu(1)},
                       {static_cast<real>(p.cap_sides.size()), &sh(1), &sVs(1), &snu(1)}, in.Vb, in.omega1, in.omegac);
   }
 

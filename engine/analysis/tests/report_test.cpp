@@ -370,19 +370,21 @@ class NoResult : public DeckRun, public ::testing::WithParamInterface<NoResultRo
 
 // A run in which no line could be formed, or whose time history cannot be,
 // has no result: each line left out says why with its frequency, the end of
-// the report says what became of the run, its status is that of a fatal
-// error of the input, no response table is written and the plot data of an
+// the report says what became of the run and closes on a numerical failure,
+// not on an error of the input it accepted; its status is that of a run
+// without result (3), no response table is written and the plot data of an
 // earlier run stay as they were.
-TEST_P(NoResult, IsAFatalErrorThatSaysWhyAndKeepsThePlotData) {
+TEST_P(NoResult, IsANumericalFailureThatSaysWhyAndKeepsThePlotData) {
   const NoResultRow& row = GetParam();
   put_file("job.kqp", earlier_plot);
   ASSERT_EQ(run(row.deck), 3);
+  EXPECT_EQ(failure_marks(), "numerical failure");
   for (const char* line : {"      1.0000 Hz (      6.2800", "      2.0000 Hz (     12.5600"}) {
     if (row.reason.empty()) break;
     EXPECT_TRUE(HasBlock(report, row.reason + Lines{" *** FREQUENCY  -  " + std::string(line) +
                                                     " rad./sec.) LEFT OUT OF THE RESULTS ***"}));
   }
-  const Lines end = row.end + fatal_block;
+  const Lines end = row.end + numerical_failure_block;
   ASSERT_GE(report.size(), end.size());
   EXPECT_EQ(Lines(report.end() - static_cast<long>(end.size()), report.end()), end);
   EXPECT_TRUE(harmonic_rows(report).empty());

@@ -26,6 +26,8 @@ inline Lines operator+(Lines a, const Lines& b) {
 
 inline const Lines stop_block = {"1", "", "", " *** RUN TERMINATED BY 'STOP' KEYWORD ***"};
 inline const Lines fatal_block = {"1", "", "", "*** FATAL ERROR IN INPUT DATA ***", "*** EXEC   UTION TERMINATED ***"};
+inline const Lines numerical_failure_block = {"1", "", "", "*** NUMERICAL FAILURE IN THE ANALYSIS ***",
+                                              "*** EXECUTION TERMINATED ***"};
 
 // Whether `block` stands in `report` as consecutive lines.
 inline ::testing::AssertionResult HasBlock(const Lines& report, const Lines& block) {
@@ -109,6 +111,15 @@ class DeckRun : public ::testing::Test {
     return status;
   }
 
+  // What the run's state marks it as having failed by: "refused input",
+  // "numerical failure", both, or "" for neither.
+  std::string failure_marks() const {
+    std::string marks;
+    if (s->input.FATAL_INPUT_FLAG == 1) marks = "refused input";
+    if (s->input.NUMERICAL_FAILURE_FLAG == 1) marks += marks.empty() ? "numerical failure" : " and numerical failure";
+    return marks;
+  }
+
   ScratchDir dir;
   std::unique_ptr<EngineState> s;
   int status = -1;
@@ -137,6 +148,10 @@ class DeckMessages : public DeckRun, public ::testing::WithParamInterface<Messag
       else EXPECT_EQ(report, row.expected + (row.status == 2 ? stop_block : fatal_block));
     } else {
       EXPECT_TRUE(HasBlock(report, row.expected));
+    }
+    // A status of 3 in a table of the readers' messages is input refused.
+    if (row.status == 3) {
+      EXPECT_EQ(failure_marks(), "refused input");
     }
   }
 };

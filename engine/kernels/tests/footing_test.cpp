@@ -381,7 +381,7 @@ struct Layers {
 
 struct LayerRow {
   const char* what;
-  int tip;
+  PileTip tip;
   Layers profile, side;
   real Vs_below;
   double omega1, omegac;
@@ -400,6 +400,8 @@ TEST_P(LayerResonance, ShearAndCompressionFrequencies) {
   EXPECT_NEAR(omegac, row.omegac, row.tolerance * row.omegac);
 }
 
+constexpr PileTip kEndBearing = PileTip::end_bearing;
+constexpr PileTip kFloating = PileTip::floating;
 const Layers kNone{0.0f, {}, {}, {}};
 const Layers kOneLayer{1.0f, {10.0f}, {100.0f}, {1.0f / 3.0f}};
 const Layers kTwoLayers{2.0f, {2.0f, 3.0f}, {100.0f, 150.0f}, {0.3f, 0.35f}};
@@ -418,16 +420,15 @@ const Layers kStiff{1.0f, {10.0f}, {300.0f}, {0.3f}};
 // 1 - 2 nu = 0.002 keeps only four digits of the single-precision 0.499.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Stratum, LayerResonance, ::testing::Values(
-  //       what                                    tip  profile            side                  below   omega1      omegac      tolerance
-  LayerRow{"one layer, quarter wave",              1,   kOneLayer,         kNone,                300.0f, 15.7079633, 31.4159265},
-  LayerRow{"profile and side layers together",     1,   kTwoLayers,        kOneSideLayer,        200.0f, 31.8522588, 61.4944359},
-  LayerRow{"counts round half away from zero",     1,   kCountOneAndAHalf, kCountJustBelowAHalf, 200.0f, 40.8407045, 81.0785859},
-  LayerRow{"incompressible mean taken as 0.499",   1,   kIncompressible,   kNone,                300.0f, 15.7079633, 351.591802, 2e-5},
-  LayerRow{"profile stiffer than the soil below",  1,   kStiff,            kNone,                200.0f, 0.0,        0.0},
-  LayerRow{"profile as stiff as the soil below",   1,   kOneLayer,         kNone,                100.0f, 0.0,        0.0},
-  LayerRow{"floating tip",                         0,   kOneLayer,         kNone,                300.0f, 0.0,        0.0},
-  LayerRow{"negative tip switch",                  -1,  kOneLayer,         kNone,                300.0f, 0.0,        0.0},
-  LayerRow{"no layers",                            1,   kNone,             kNone,                300.0f, 0.0,        0.0}));
+  //       what                                    tip          profile            side                  below   omega1      omegac      tolerance
+  LayerRow{"one layer, quarter wave",              kEndBearing, kOneLayer,         kNone,                300.0f, 15.7079633, 31.4159265},
+  LayerRow{"profile and side layers together",     kEndBearing, kTwoLayers,        kOneSideLayer,        200.0f, 31.8522588, 61.4944359},
+  LayerRow{"counts round half away from zero",     kEndBearing, kCountOneAndAHalf, kCountJustBelowAHalf, 200.0f, 40.8407045, 81.0785859},
+  LayerRow{"incompressible mean taken as 0.499",   kEndBearing, kIncompressible,   kNone,                300.0f, 15.7079633, 351.591802, 2e-5},
+  LayerRow{"profile stiffer than the soil below",  kEndBearing, kStiff,            kNone,                200.0f, 0.0,        0.0},
+  LayerRow{"profile as stiff as the soil below",   kEndBearing, kOneLayer,         kNone,                100.0f, 0.0,        0.0},
+  LayerRow{"floating tip",                         kFloating,   kOneLayer,         kNone,                300.0f, 0.0,        0.0},
+  LayerRow{"no layers",                            kEndBearing, kNone,             kNone,                300.0f, 0.0,        0.0}));
 // clang-format on
 
 }  // namespace

@@ -31,6 +31,10 @@ using D6 = std::array<std::array<dcplx, 6>, 6>;  // [i - 1][j - 1]
 
 constexpr double PI = std::numbers::pi;
 
+// The head conditions, short for the tables.
+constexpr PileHead fixed_head = PileHead::fixed;
+constexpr PileHead pinned_head = PileHead::pinned;
+
 D6 to_double(const Cmat6& K) {
   D6 d{};
   for (int i = 1; i <= 6; ++i)
@@ -139,7 +143,7 @@ struct Group {
   GroupImpedanceContext ctx;
   GroupSetupStatus setup = GroupSetupStatus::ok;
 
-  Group(std::vector<real> x, std::vector<real> y, bool interaction, int head, int table = 0)
+  Group(std::vector<real> x, std::vector<real> y, bool interaction, PileHead head, int table = 0)
       : deck(std::move(x), std::move(y), 20.0f), pairs(tables(table)), ctx(pairs, work()) {
     ctx.n_piles = static_cast<int>(deck.x.size());
     ctx.head = head;
@@ -172,7 +176,7 @@ struct Group {
 };
 
 // Piles on a jittered grid, at least 2.2 diameters apart.
-Group jittered_grid(int n, bool interaction, int head, unsigned seed, int table = 0) {
+Group jittered_grid(int n, bool interaction, PileHead head, unsigned seed, int table = 0) {
   std::mt19937 gen(seed);
   std::uniform_real_distribution<float> jitter(-0.4f, 0.4f);
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
@@ -244,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Matrices, GaussJordan, testing::Values(
 
 struct SingleRow {
   bool interaction;
-  int head;
+  PileHead head;
   real x0, y0, zc, omega;
   const char* what;
   friend void PrintTo(const SingleRow& r, std::ostream* os) { *os << r.what; }
@@ -270,12 +274,12 @@ TEST_P(SinglePile, IsTheHeadImpedanceMoved) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Heads, SinglePile, testing::Values(
-    SingleRow{false, 1, 0.0f,  0.0f, 1.5f, 20.0f, "at the origin"},
-    SingleRow{true,  1, 0.0f,  0.0f, 1.5f, 20.0f, "interaction changes nothing for one pile"},
-    SingleRow{true,  0, 0.0f,  0.0f, 1.5f,  5.0f, "pinned head with the interaction switch"},
-    SingleRow{false, 1, 0.0f,  0.0f, 0.0f, 20.0f, "reference at the pile head"},
-    SingleRow{false, 1, 2.0f, -3.0f, 0.8f, 20.0f, "off the origin"},
-    SingleRow{true,  1, 2.0f, -3.0f, 0.8f, 40.0f, "off the origin, interaction switch on"}));
+    SingleRow{false, fixed_head,  0.0f,  0.0f, 1.5f, 20.0f, "at the origin"},
+    SingleRow{true,  fixed_head,  0.0f,  0.0f, 1.5f, 20.0f, "interaction changes nothing for one pile"},
+    SingleRow{true,  pinned_head, 0.0f,  0.0f, 1.5f,  5.0f, "pinned head with the interaction switch"},
+    SingleRow{false, fixed_head,  0.0f,  0.0f, 0.0f, 20.0f, "reference at the pile head"},
+    SingleRow{false, fixed_head,  2.0f, -3.0f, 0.8f, 20.0f, "off the origin"},
+    SingleRow{true,  fixed_head,  2.0f, -3.0f, 0.8f, 40.0f, "off the origin, interaction switch on"}));
 // clang-format on
 
 class SingleBatteredPile : public testing::TestWithParam<bool> {};
@@ -283,7 +287,7 @@ class SingleBatteredPile : public testing::TestWithParam<bool> {};
 // A pile battered by 20 degrees in the XZ plane: its translations mix x and
 // z, its rotations about x and z; rotation about y is unchanged.
 TEST_P(SingleBatteredPile, TurnsTheHeadImpedance) {
-  Group g({0.0f}, {0.0f}, GetParam(), 1);
+  Group g({0.0f}, {0.0f}, GetParam(), fixed_head);
   g.ctx.zc = 0.0f;
   g.batter(1, true, 20.0f);
   g.set_up();
@@ -311,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(InteractionSwitch, SingleBatteredPile, testing::Bool())
 
 struct TwoRow {
   real omega;
-  int head;
+  PileHead head;
   real spacing;  // centre to centre, in diameters
   bool dynamic;  // the factors expected: dynamic or static
   const char* what;
@@ -360,7 +364,7 @@ TEST_P(TwoPiles, FollowTheirTwoModes) {
   factor(3, 3, av);
   factor(1, 1, ax[0]);
   factor(2, 2, ay[0]);
-  if (row.head == 1) {
+  if (row.head == PileHead::fixed) {
     factor(1, 5, ax[1]);
     factor(5, 5, ax[2]);
     factor(2, 4, ay[1]);
@@ -375,7 +379,7 @@ TEST_P(TwoPiles, FollowTheirTwoModes) {
   // which both piles move alike, the inverse of own + mutual, and the one in
   // which they move oppositely, the inverse of own - mutual.
   D6 alike = inverse(sum(own, mutual)), opposite = inverse(sum(own, mutual, -1.0));
-  if (row.head == 0) {
+  if (row.head == PileHead::pinned) {
     for (D6* m : {&alike, &opposite})
       for (int r : {4, 5})
         for (int i = 0; i < 6; ++i) (*m)[r - 1][i] = (*m)[i][r - 1] = 0.0;
@@ -399,14 +403,14 @@ TEST_P(TwoPiles, FollowTheirTwoModes) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Frequencies, TwoPiles, testing::Values(
-    TwoRow{  5.0f,                              1, 3.0f, false, "low frequency, static factors"},
-    TwoRow{ 10.0f,                              1, 3.0f, false, "10 rad/s exactly: static factors"},
-    TwoRow{ std::nextafter(10.0f, 11.0f),       1, 3.0f, true,  "just above 10 rad/s: dynamic factors"},
-    TwoRow{ 40.0f,                              1, 2.5f, true,  "dynamic, close pair"},
-    TwoRow{150.0f,                              1, 6.0f, true,  "a0 above 1"},
-    TwoRow{ 10.0f,                              0, 3.0f, false, "pinned head, static"},
-    TwoRow{ std::nextafter(10.0f, 11.0f),       0, 3.0f, true,  "pinned head, dynamic"},
-    TwoRow{ 40.0f,                              0, 2.0f, true,  "pinned head, close pair"}));
+    TwoRow{  5.0f,                              fixed_head,  3.0f, false, "low frequency, static factors"},
+    TwoRow{ 10.0f,                              fixed_head,  3.0f, false, "10 rad/s exactly: static factors"},
+    TwoRow{ std::nextafter(10.0f, 11.0f),       fixed_head,  3.0f, true,  "just above 10 rad/s: dynamic factors"},
+    TwoRow{ 40.0f,                              fixed_head,  2.5f, true,  "dynamic, close pair"},
+    TwoRow{150.0f,                              fixed_head,  6.0f, true,  "a0 above 1"},
+    TwoRow{ 10.0f,                              pinned_head, 3.0f, false, "pinned head, static"},
+    TwoRow{ std::nextafter(10.0f, 11.0f),       pinned_head, 3.0f, true,  "pinned head, dynamic"},
+    TwoRow{ 40.0f,                              pinned_head, 2.0f, true,  "pinned head, close pair"}));
 // clang-format on
 
 class TwoPilesFarApart : public testing::TestWithParam<real> {};
@@ -414,7 +418,7 @@ class TwoPilesFarApart : public testing::TestWithParam<real> {};
 // Piles 2000 diameters apart hardly interact: the group takes twice the
 // vertical and horizontal stiffness of one pile.
 TEST_P(TwoPilesFarApart, AddUpAsSinglePiles) {
-  Group g({-1000.0f, 1000.0f}, {0.0f, 0.0f}, true, 1);
+  Group g({-1000.0f, 1000.0f}, {0.0f, 0.0f}, true, fixed_head);
   g.set_up();
   const Cmat6 K1 = pile_head();
   Cmat6 Kg;
@@ -430,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Frequencies, TwoPilesFarApart, testing::Values(5.0f, 40
 // from the inverse of its turned head matrix, and its own turned torsion.
 TEST(BatteredPileInAGroup, BringsItsTurnedFlexibility) {
   const double a = 5.0;
-  Group g({static_cast<real>(-a), static_cast<real>(a)}, {0.0f, 0.0f}, true, 1);
+  Group g({static_cast<real>(-a), static_cast<real>(a)}, {0.0f, 0.0f}, true, fixed_head);
   g.batter(2, false, 15.0f);
   g.set_up();
   GroupInteraction& t = tables(0);
@@ -469,7 +473,7 @@ TEST(BatteredPileInAGroup, BringsItsTurnedFlexibility) {
 
 struct PathRow {
   bool interaction;
-  int head;
+  PileHead head;
   real omega;
   const char* what;
   friend void PrintTo(const PathRow& r, std::ostream* os) { *os << r.what; }
@@ -477,10 +481,10 @@ struct PathRow {
 
 // clang-format off
 const PathRow kPaths[] = {
-    PathRow{false, 1, 20.0f, "without interaction"},
-    PathRow{true,  1,  5.0f, "static factors"},
-    PathRow{true,  1, 40.0f, "dynamic factors"},
-    PathRow{true,  0, 40.0f, "pinned head, dynamic factors"}};
+    PathRow{false, fixed_head,  20.0f, "without interaction"},
+    PathRow{true,  fixed_head,   5.0f, "static factors"},
+    PathRow{true,  fixed_head,  40.0f, "dynamic factors"},
+    PathRow{true,  pinned_head, 40.0f, "pinned head, dynamic factors"}};
 // clang-format on
 
 // The group impedance of an irregular group of nine piles, and of the same
@@ -540,7 +544,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, ShiftedGroup, testing::ValuesIn(kPaths));
 
 // ---------------------------------------------------------------- the two paths
 
-class NoShearVelocity : public testing::TestWithParam<int> {};
+class NoShearVelocity : public testing::TestWithParam<PileHead> {};
 
 // Vl = 0 leaves no dimensionless frequency: the interaction is switched off.
 TEST_P(NoShearVelocity, SwitchesTheInteractionOff) {
@@ -555,11 +559,11 @@ TEST_P(NoShearVelocity, SwitchesTheInteractionOff) {
   for (int i = 0; i < 36; ++i) EXPECT_EQ(a.a[i], b.a[i]) << "entry " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Heads, NoShearVelocity, testing::Values(1, 0));
+INSTANTIATE_TEST_SUITE_P(Heads, NoShearVelocity, testing::Values(PileHead::fixed, PileHead::pinned));
 
 struct AgreeRow {
   int n;
-  int head;
+  PileHead head;
   real omega;
   bool battered;
   const char* what;
@@ -600,15 +604,15 @@ TEST_P(SolversAgree, FactorisedEqualsInPlace) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Groups, SolversAgree, testing::Values(
-    AgreeRow{  2, 1,  5.0f, false, "fixed head, static"},
-    AgreeRow{  2, 0, 40.0f, false, "pinned head, dynamic"},
-    AgreeRow{  9, 1,  5.0f, false, "fixed head, static"},
-    AgreeRow{  9, 1, 40.0f, true,  "fixed head, dynamic, battered piles"},
-    AgreeRow{  9, 0, 40.0f, false, "pinned head, dynamic"},
-    AgreeRow{ 50, 1,  5.0f, false, "fixed head, static"},
-    AgreeRow{ 50, 1, 60.0f, false, "fixed head, dynamic"},
-    AgreeRow{ 50, 0, 60.0f, true,  "pinned head, dynamic, battered piles"},
-    AgreeRow{200, 0, 60.0f, false, "pinned head, dynamic"}));
+    AgreeRow{  2, fixed_head,   5.0f, false, "fixed head, static"},
+    AgreeRow{  2, pinned_head, 40.0f, false, "pinned head, dynamic"},
+    AgreeRow{  9, fixed_head,   5.0f, false, "fixed head, static"},
+    AgreeRow{  9, fixed_head,  40.0f, true,  "fixed head, dynamic, battered piles"},
+    AgreeRow{  9, pinned_head, 40.0f, false, "pinned head, dynamic"},
+    AgreeRow{ 50, fixed_head,   5.0f, false, "fixed head, static"},
+    AgreeRow{ 50, fixed_head,  60.0f, false, "fixed head, dynamic"},
+    AgreeRow{ 50, pinned_head, 60.0f, true,  "pinned head, dynamic, battered piles"},
+    AgreeRow{200, pinned_head, 60.0f, false, "pinned head, dynamic"}));
 // clang-format on
 
 struct ResonanceRow {
@@ -634,7 +638,7 @@ TEST_P(GroupResonance, SolvesAsInDoublePrecision) {
     x.push_back(row.spacing * static_cast<real>(p % row.columns));
     y.push_back(row.spacing * static_cast<real>(p / row.columns));
   }
-  Group g(x, y, true, 1);
+  Group g(x, y, true, fixed_head);
   g.set_up();
   ASSERT_EQ(g.setup, GroupSetupStatus::ok);
   GroupPairClasses classes;
@@ -664,7 +668,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, GroupResonance, testing::Values(
 
 struct ClassRow {
   bool grid;  // a regular grid, or jittered
-  int head;
+  PileHead head;
   real omega;
   GroupSolver solver;
   const char* what;
@@ -703,20 +707,20 @@ TEST_P(PairClasses, GiveTheSameImpedance) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Groups, PairClasses, testing::Values(
-    ClassRow{true,  1,  5.0f, GroupSolver::pivoted, "grid, fixed head, static, pivoted"},
-    ClassRow{true,  1, 40.0f, GroupSolver::tiled,   "grid, fixed head, dynamic, tiled"},
-    ClassRow{true,  0, 40.0f, GroupSolver::pivoted, "grid, pinned head, dynamic, pivoted"},
-    ClassRow{false, 1, 40.0f, GroupSolver::tiled,   "jittered, fixed head, dynamic, tiled"}));
+    ClassRow{true,  fixed_head,   5.0f, GroupSolver::pivoted, "grid, fixed head, static, pivoted"},
+    ClassRow{true,  fixed_head,  40.0f, GroupSolver::tiled,   "grid, fixed head, dynamic, tiled"},
+    ClassRow{true,  pinned_head, 40.0f, GroupSolver::pivoted, "grid, pinned head, dynamic, pivoted"},
+    ClassRow{false, fixed_head,  40.0f, GroupSolver::tiled,   "jittered, fixed head, dynamic, tiled"}));
 // clang-format on
 
 // ---------------------------------------------------------------- failures
 
 struct CoincidentRow {
   int n;
-  int head;
+  PileHead head;
   GroupSolver solver;
   friend void PrintTo(const CoincidentRow& r, std::ostream* os) {
-    *os << r.n << " piles, " << (r.head ? "fixed" : "pinned") << ", "
+    *os << r.n << " piles, " << (r.head == PileHead::fixed ? "fixed" : "pinned") << ", "
         << (r.solver == GroupSolver::factor_and_solve ? "factorised" : "in place");
   }
 };
@@ -755,10 +759,13 @@ TEST_P(CoincidentPiles, MakeTheGroupSingular) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Groups, CoincidentPiles, testing::Values(
-    CoincidentRow{  2, 1, GroupSolver::factor_and_solve}, CoincidentRow{  2, 1, GroupSolver::in_place_inversion},
-    CoincidentRow{  9, 0, GroupSolver::factor_and_solve}, CoincidentRow{  9, 0, GroupSolver::in_place_inversion},
-    CoincidentRow{ 50, 1, GroupSolver::factor_and_solve}, CoincidentRow{ 50, 1, GroupSolver::in_place_inversion},
-    CoincidentRow{500, 1, GroupSolver::factor_and_solve}));
+    CoincidentRow{  2, fixed_head,  GroupSolver::factor_and_solve},
+    CoincidentRow{  2, fixed_head,  GroupSolver::in_place_inversion},
+    CoincidentRow{  9, pinned_head, GroupSolver::factor_and_solve},
+    CoincidentRow{  9, pinned_head, GroupSolver::in_place_inversion},
+    CoincidentRow{ 50, fixed_head,  GroupSolver::factor_and_solve},
+    CoincidentRow{ 50, fixed_head,  GroupSolver::in_place_inversion},
+    CoincidentRow{500, fixed_head,  GroupSolver::factor_and_solve}));
 // clang-format on
 
 struct BadRow {
@@ -775,7 +782,7 @@ class BadInput : public testing::TestWithParam<BadRow> {};
 // A spoilt input gives a status and a zero matrix, never a NaN.
 TEST_P(BadInput, GivesAStatusAndNoNaN) {
   const BadRow& row = GetParam();
-  Group g = jittered_grid(50, row.interaction, 1, 17);
+  Group g = jittered_grid(50, row.interaction, fixed_head, 17);
   g.set_up();
   Cmat6 K1 = pile_head();
   row.spoil(g, K1);
@@ -815,7 +822,7 @@ class NoAllocation : public testing::TestWithParam<GroupSolver> {};
 
 // The frequency loop works in the storage allocated before it.
 TEST_P(NoAllocation, DuringAFrequencyLine) {
-  Group g = jittered_grid(50, true, 1, 19);
+  Group g = jittered_grid(50, true, fixed_head, 19);
   g.batter(4, true, 10.0f);
   g.set_up();
   const Cmat6 K1 = pile_head();

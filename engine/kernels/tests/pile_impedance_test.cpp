@@ -398,7 +398,7 @@ TEST_P(CutIntoElements, HeadTermsDoNotDependOnTheCut) {
     p.in.Dp = 0.02f;
     p.in.omega1 = row.omega1;
     p.in.omegac = row.omegac;
-    p.in.weak_zone_switch = 1;
+    p.in.weak_zone = true;
     for (int j = 1; j <= n; ++j) {
       p.in.weak_ratio(j) = row.weak_ratio;
       p.in.weak_D(j) = 0.1f;
@@ -519,7 +519,7 @@ TEST(PileImpedance, NoFrequencyIsTheLowestFrequencyLine) {
 TEST(PileImpedance, SoilElementsOfAColumnAreMadeOfTheScaledSoil) {
   const int n = 4;
   Pile column = uniform_pile(n, 8.0, 1.5, 1.0, 0.35, 0.05);
-  column.in.column_switch = -1;
+  column.in.medium = PileMedium::multilayer_column;
   column.in.na = 0;
   for (int j = 1; j <= n; ++j) {
     column.in.rho_G(j) = 1.8f;
@@ -527,7 +527,7 @@ TEST(PileImpedance, SoilElementsOfAColumnAreMadeOfTheScaledSoil) {
   }
   column.in.Ep = 1e9f;  // not read for soil elements
   Pile pile = column;
-  pile.in.column_switch = 1;
+  pile.in.medium = PileMedium::layered;
   const double G = 100.0 * 100.0 * 18.0 / 9.81;
   pile.in.nu_p = 0.35f;
   pile.in.Ep = static_cast<real>(2.0 * 1.35 * 1.8 * G);
@@ -544,7 +544,7 @@ TEST(PileImpedance, SoilElementsOfAColumnAreMadeOfTheScaledSoil) {
   // With every element adjacent the column is the pile of its constants.
   column.in.na = n;
   Pile constants = column;
-  constants.in.column_switch = 1;
+  constants.in.medium = PileMedium::layered;
   const PileHeadTerms adjacent = head(column, omega);
   const PileHeadTerms as_pile = head(constants, omega);
   for (int i = 1; i <= 6; ++i) {
@@ -561,7 +561,7 @@ TEST(PileImpedance, ZoneValuesAreReadOnlyWithTheWeakZoneSwitch) {
     p.in.weak_t(j) = 0.2f;
   }
   const PileHeadTerms off = head(p, 40.0f);
-  p.in.weak_zone_switch = 1;
+  p.in.weak_zone = true;
   const PileHeadTerms on = head(p, 40.0f);
   for (int i = 1; i <= 6; ++i) {
     EXPECT_EQ(off.k(i), plain.k(i));

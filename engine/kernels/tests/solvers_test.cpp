@@ -190,13 +190,18 @@ TEST_P(LuSolve, SmallResidualAndFactorsReused) {
   const auto [A, B] = random_system(row, 2.0f);
   Dense lu = A, X = B;
   std::vector<real> wk(row.N);
-  ASSERT_EQ(COMPLEX_LU_SOLVE(lu.a.data(), row.N, row.IA, X.a.data(), row.M, row.IB, 0, wk.data()), SolveStatus::ok);
+  ASSERT_EQ(
+      COMPLEX_LU_SOLVE(lu.a.data(), row.N, row.IA, X.a.data(), row.M, row.IB, SolveJob::factor_and_solve, wk.data()),
+      SolveStatus::ok);
   for (int k = 1; k <= row.M; ++k) EXPECT_LE(backward_error(A, B, X, k), 1e-6);
 
   // Factor once, then solve with the kept factors: the same numbers.
   Dense lu2 = A, X2 = B;
-  ASSERT_EQ(COMPLEX_LU_SOLVE(lu2.a.data(), row.N, row.IA, nullptr, 0, row.IB, 1, wk.data()), SolveStatus::ok);
-  ASSERT_EQ(COMPLEX_LU_SOLVE(lu2.a.data(), row.N, row.IA, X2.a.data(), row.M, row.IB, 2, wk.data()), SolveStatus::ok);
+  ASSERT_EQ(COMPLEX_LU_SOLVE(lu2.a.data(), row.N, row.IA, nullptr, 0, row.IB, SolveJob::factor_only, wk.data()),
+            SolveStatus::ok);
+  ASSERT_EQ(COMPLEX_LU_SOLVE(lu2.a.data(), row.N, row.IA, X2.a.data(), row.M, row.IB, SolveJob::solve_with_factors,
+                             wk.data()),
+            SolveStatus::ok);
   EXPECT_EQ(X2.a, X.a);
 }
 
@@ -245,7 +250,9 @@ TEST_P(LuSolveSmall, SolutionOrSingular) {
   const SmallRow& row = GetParam();
   Dense lu = row.A, x = row.b;
   std::vector<real> wk(row.A.n);
-  EXPECT_EQ(COMPLEX_LU_SOLVE(lu.a.data(), row.A.n, row.A.n, x.a.data(), 1, row.A.n, 0, wk.data()), row.status);
+  EXPECT_EQ(
+      COMPLEX_LU_SOLVE(lu.a.data(), row.A.n, row.A.n, x.a.data(), 1, row.A.n, SolveJob::factor_and_solve, wk.data()),
+      row.status);
   if (row.status != SolveStatus::ok) {
     EXPECT_EQ(x.a, row.b.a) << "the right-hand side stays as it was";
     return;
@@ -294,7 +301,8 @@ TEST(LuSolveSingular, ZeroRowLeavesTheMatrix) {
   const Dense original = A;
   Dense b = vector({k1, k1, k1});
   std::vector<real> wk(3);
-  EXPECT_EQ(COMPLEX_LU_SOLVE(A.a.data(), 3, 3, b.a.data(), 1, 3, 0, wk.data()), SolveStatus::singular);
+  EXPECT_EQ(COMPLEX_LU_SOLVE(A.a.data(), 3, 3, b.a.data(), 1, 3, SolveJob::factor_and_solve, wk.data()),
+            SolveStatus::singular);
   EXPECT_EQ(A.a, original.a);
 }
 
@@ -312,7 +320,7 @@ Leq2cRun leq2c(const Dense& A, const Dense& B, int M) {
   Leq2cRun run{B, SolveStatus::ok, {}};
   std::vector<cplx> wa(static_cast<size_t>(N) * (N + 2));
   std::vector<real> wk(N);
-  run.status = LEQ2C(A.a.data(), N, A.ld, run.X.a.data(), M, B.ld, 0, wa.data(), wk.data(),
+  run.status = LEQ2C(A.a.data(), N, A.ld, run.X.a.data(), M, B.ld, SolveJob::factor_and_solve, wa.data(), wk.data(),
                      [&run](std::string_view line) { run.messages.emplace_back(line); });
   return run;
 }
@@ -354,7 +362,8 @@ TEST(Leq2cImprovement, RecoversWhatThePlainSolveLoses) {
 
   Dense lu = A, plain = B;
   std::vector<real> wk(5);
-  ASSERT_EQ(COMPLEX_LU_SOLVE(lu.a.data(), 5, 5, plain.a.data(), 1, 5, 0, wk.data()), SolveStatus::ok);
+  ASSERT_EQ(COMPLEX_LU_SOLVE(lu.a.data(), 5, 5, plain.a.data(), 1, 5, SolveJob::factor_and_solve, wk.data()),
+            SolveStatus::ok);
   EXPECT_GT(solution_error(plain, 1, exact), 1e-5) << "the case must need the improvement";
 
   const Leq2cRun run = leq2c(A, B, 1);
@@ -391,7 +400,8 @@ TEST(Leq2cSingular, WithoutASink) {
   Dense X = vector({k1, k1});
   std::vector<cplx> wa(2 * 4);
   std::vector<real> wk(2);
-  EXPECT_EQ(LEQ2C(A.a.data(), 2, 2, X.a.data(), 1, 2, 0, wa.data(), wk.data()), SolveStatus::singular);
+  EXPECT_EQ(LEQ2C(A.a.data(), 2, 2, X.a.data(), 1, 2, SolveJob::factor_and_solve, wa.data(), wk.data()),
+            SolveStatus::singular);
 }
 
 TEST(Leq2cEdges, ZeroRightHandSideAndFactorsReused) {
@@ -406,10 +416,11 @@ TEST(Leq2cEdges, ZeroRightHandSideAndFactorsReused) {
   // Factor only, then solve column by column with the kept factors.
   std::vector<cplx> wa(6 * 8);
   std::vector<real> wk(6);
-  ASSERT_EQ(LEQ2C(A.a.data(), 6, 6, nullptr, 0, 6, 1, wa.data(), wk.data()), SolveStatus::ok);
+  ASSERT_EQ(LEQ2C(A.a.data(), 6, 6, nullptr, 0, 6, SolveJob::factor_only, wa.data(), wk.data()), SolveStatus::ok);
   Dense X = B;
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(LEQ2C(A.a.data(), 6, 6, X.a.data() + 6 * k, 1, 6, 2, wa.data(), wk.data()), SolveStatus::ok);
+    EXPECT_EQ(LEQ2C(A.a.data(), 6, 6, X.a.data() + 6 * k, 1, 6, SolveJob::solve_with_factors, wa.data(), wk.data()),
+              SolveStatus::ok);
   }
   EXPECT_EQ(X.a, once.X.a);
 }
