@@ -18,6 +18,12 @@ void write_numerical_failure_block(EngineState& s) {
         "('1',/,/,/,'*** NUMERICAL FAILURE IN THE ANALYSIS ***',/,'*** EXECUTION TERMINATED ***')");
 }
 
+// A fault of the engine itself, which neither the input nor the method
+// made: the line above names it.
+void write_internal_error_block(EngineState& s) {
+  write(s, s.run.OUTPUT_UNIT, "('1',/,/,/,'*** INTERNAL ERROR OF THE ENGINE ***',/,'*** EXECUTION TERMINATED ***')");
+}
+
 void write_stop_block(EngineState& s) {
   write(s, s.run.OUTPUT_UNIT, "('1',/,/,/,' *** RUN TERMINATED BY ''STOP'' KEYWORD ***')");
 }
@@ -76,7 +82,7 @@ int IZAVIK(EngineState& s) {
     try {
       if (s.files.is_open(s.run.OUTPUT_UNIT)) {
         write(s, s.run.OUTPUT_UNIT, "(/,/,' *** INTERNAL ERROR - ',A)", e.what());
-        write_fatal_block(s);
+        write_internal_error_block(s);
       }
     } catch (...) {
     }
