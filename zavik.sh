@@ -61,7 +61,7 @@ case "${1:-}" in
     echo "Running $name through the engine instead."
     status=0
     "$here/build/bin/zav3-run" "$name" || status=$?
-    echo "Engine status: $status (0 analysis completed, 2 stopped, 3 fatal input error)"
+    echo "Engine status: $status (0 analysis completed, 2 stopped, 3 fatal input error, 4 a file of the run could not be written)"
     echo "Report:    $work/${name%.kqd}.kqo"
     echo "Plot data: $work/${name%.kqd}.kqp"
     ;;
