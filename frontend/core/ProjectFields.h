@@ -213,26 +213,31 @@ inline constexpr TNamedLine FrontEndLines[] = {{"centre of gravity line", DeckLi
                                                {"local centre of base line", DeckLines::LocalBase},
                                                {"global centre of base line", DeckLines::GlobalBase}};
 
-// True when each value stands on some line or among those given elsewhere,
-// and not both.
-constexpr bool PlacesEachField(std::span<const TFieldLine> Lines, TFieldLine Elsewhere) {
+// True when each value stands on some line, of the deck's sections or of
+// the front end's block, or among those given elsewhere, and not both.
+constexpr bool PlacesEachField(std::span<const TFieldLine> Lines, std::span<const TNamedLine> FrontEnd,
+                               TFieldLine Elsewhere) {
+  const auto holds = [](TFieldLine Line, TField Field) {
+    for (TField f : Line)
+      if (f == Field) return true;
+    return false;
+  };
   for (TField field : AllFields) {
-    bool onLine = false, elsewhere = false;
-    for (TFieldLine line : Lines)
-      for (TField f : line) onLine = onLine || f == field;
-    for (TField f : Elsewhere) elsewhere = elsewhere || f == field;
-    if (onLine == elsewhere) return false;
+    bool onLine = false;
+    for (TFieldLine line : Lines) onLine = onLine || holds(line, field);
+    for (const TNamedLine& line : FrontEnd) onLine = onLine || holds(line.Fields, field);
+    if (onLine == holds(Elsewhere, field)) return false;
   }
   return true;
 }
-inline constexpr TFieldLine AllDeckLines[] = {
-    DeckLines::Circular,      DeckLines::Rectangular,   DeckLines::Mass,           DeckLines::BaseCentre,
-    DeckLines::StratumDepths, DeckLines::PileConstants, DeckLines::PileMaterial,   DeckLines::SoilBelow,
-    DeckLines::Frequencies,   DeckLines::Forces,        DeckLines::Moments,        DeckLines::LoadPoint,
-    DeckLines::Points,        DeckLines::TimeStep,      DeckLines::RandomMaximum,  DeckLines::RandomMinimum,
-    DeckLines::Observation,   DeckLines::MassComponents, DeckLines::GravityCentre, DeckLines::LocalBase,
-    DeckLines::GlobalBase};
-static_assert(PlacesEachField(AllDeckLines, DeckLines::Elsewhere),
+// The lines that the deck's sections write.
+inline constexpr TFieldLine SectionLines[] = {
+    DeckLines::Circular,      DeckLines::Rectangular,   DeckLines::Mass,          DeckLines::BaseCentre,
+    DeckLines::StratumDepths, DeckLines::PileConstants, DeckLines::PileMaterial,  DeckLines::SoilBelow,
+    DeckLines::Frequencies,   DeckLines::Forces,        DeckLines::Moments,       DeckLines::LoadPoint,
+    DeckLines::Points,        DeckLines::TimeStep,      DeckLines::RandomMaximum, DeckLines::RandomMinimum,
+    DeckLines::Observation,   DeckLines::MassComponents};
+static_assert(PlacesEachField(SectionLines, FrontEndLines, DeckLines::Elsewhere),
               "Each value of ZAV_PROJECT_FIELDS needs its place on a deck line (ProjectFields.h), or among those "
               "the deck gives elsewhere, and not both.");
 
