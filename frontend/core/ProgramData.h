@@ -144,7 +144,7 @@ inline constexpr TFieldMember FieldMembers[] = {ZAV_PROJECT_FIELDS(ZAV_FIELD_MEM
 #undef ZAV_FIELD_MEMBER_OF
 constexpr const TFieldMember& MemberOf(TField Field) { return FieldMembers[int(Field)]; }
 
-// The value of a single value, a whole number as a real.
+// A single value as a real (a whole number converted).
 inline long double FieldValue(const TProgramData& Project, TField Field) {
   const TFieldMember& m = MemberOf(Field);
   return m.Real ? Project.*m.Real : static_cast<long double>(Project.*m.Whole);
