@@ -9,30 +9,20 @@
 
 namespace zavik {
 
-using P = TProgramData;
-
-namespace {
-// The superscript two of the elastic modulus' unit stays in the label
-// (lbs/ft² or kN/m²).
-const QString ModulusTemplate = QStringLiteral("F/L2\u00B2");
-// The largest static load a box takes.
-constexpr TBoxLimits StaticLoadLimits{-kNoLimit, 2147483647000.0L, false};
-}  // namespace
+using enum TField;
 
 TfrmFoundations::TfrmFoundations(TProjectAccessor Project, QWidget* Parent)
     : TInputForm(std::move(Project), QStringLiteral("Foundation Data"), Parent) {
   auto* layout = new QVBoxLayout(this);
   QGridLayout* coordinates;
   layout->addWidget(Group(QStringLiteral("Global Coordinates of Foundation Base"), coordinates));
-  DataEdit1 = AddBox(coordinates, 0, QStringLiteral("X Coordinate (Xc)"), QStringLiteral("L2"), Limits32, &P::Xc);
-  DataEdit2 = AddBox(coordinates, 1, QStringLiteral("Y Coordinate (Yc) "), QStringLiteral("L2"), NoLimits, &P::Yc);
-  DataEdit3 = AddBox(coordinates, 2, QStringLiteral("Z Coordinate (Zc) "), QStringLiteral("L2"), NoLimits, &P::Zc);
+  DataEdit1 = AddBox(coordinates, 0, Xc, {.Limits = Limits32});
+  DataEdit2 = AddBox(coordinates, 1, Yc);
+  DataEdit3 = AddBox(coordinates, 2, Zc);
   auto* depths = new QGridLayout;
   layout->addLayout(depths);
-  DataEdit4 = AddBox(depths, 0, QStringLiteral("Depth from ground surface to base of foundation"),
-                     QStringLiteral("L2"), NoLimits, &P::FoundationDepth);
-  DataEdit5 = AddBox(depths, 1, QStringLiteral("Depth from ground surface to bed rock (rigid underlying layer)"),
-                     QStringLiteral("L2"), NoLimits, &P::BedrockDepth);
+  DataEdit4 = AddBox(depths, 0, FoundationDepth);
+  DataEdit5 = AddBox(depths, 1, BedrockDepth);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -51,11 +41,10 @@ void TfrmFoundations::FormActivate() {
 TfrmTipsoil::TfrmTipsoil(TProjectAccessor Project, QWidget* Parent)
     : TInputForm(std::move(Project), QStringLiteral("Soil Below The Footing"), Parent) {
   auto* grid = new QGridLayout(this);
-  DataEdit1 = AddBox(grid, 0, QStringLiteral("Shear wave velocity"), QStringLiteral("L2/sec"), Limits32,
-                     &P::TipShearVelocity);
-  DataEdit2 = AddBox(grid, 1, QStringLiteral("Unit weight"), QStringLiteral("F/L2^3"), NoLimits, &P::TipUnitWeight);
-  DataEdit3 = AddBox(grid, 2, QStringLiteral("Poisson's ratio"), QString(), NoLimits, &P::TipPoisson);
-  DataEdit4 = AddBox(grid, 3, QStringLiteral("Material damping"), QString(), NoLimits, &P::TipDamping);
+  DataEdit1 = AddBox(grid, 0, TipShearVelocity);
+  DataEdit2 = AddBox(grid, 1, TipUnitWeight);
+  DataEdit3 = AddBox(grid, 2, TipPoisson);
+  DataEdit4 = AddBox(grid, 3, TipDamping);
   grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -63,33 +52,27 @@ std::array<TDataEdit*, 7> TPileConstantsForm::AddPileConstants(QGridLayout* Grid
                                                                 const QString& ShearCaption,
                                                                 const QString& ShearNote) {
   std::array<TDataEdit*, 7> boxes;
-  boxes[0] = AddBox(Grid, Row, QStringLiteral("Unit weight of pile"), QStringLiteral("F/L2^3"), NoLimits,
-                    &P::PileUnitWeight);
-  boxes[1] = AddBox(Grid, Row + 1, QStringLiteral("Poisson's ratio of the pile"), QString(), NoLimits, &P::PilePoisson);
-  boxes[2] = AddBox(Grid, Row + 2, QStringLiteral("Material damping of the pile"), QString(), NoLimits,
-                    &P::PileDamping);
-  boxes[3] = AddBox(Grid, Row + 3, QStringLiteral("&Elastic modulus of the pile "), ModulusTemplate, NoLimits,
-                    &P::PileModulus);
-  boxes[4] = AddBox(Grid, Row + 4, QStringLiteral("Total length of pile"), QStringLiteral("L2"), Limits32,
-                    &P::PileLength);
-  boxes[5] = AddBox(Grid, Row + 5, ShearCaption, QString(), Limits32, &P::ShearCoefficient);
+  boxes[0] = AddBox(Grid, Row, PileUnitWeight);
+  boxes[1] = AddBox(Grid, Row + 1, PilePoisson);
+  boxes[2] = AddBox(Grid, Row + 2, PileDamping);
+  boxes[3] = AddBox(Grid, Row + 3, PileModulus);
+  boxes[4] = AddBox(Grid, Row + 4, PileLength);
+  boxes[5] = AddBox(Grid, Row + 5, ShearCoefficient, {.Caption = ShearCaption});
   int row = Row + 6;
   if (!ShearNote.isEmpty()) Grid->addWidget(new QLabel(ShearNote, this), row++, 0, 1, 2);
-  boxes[6] = AddBox(Grid, row, QStringLiteral("Static load on foundation"), QStringLiteral("F"), StaticLoadLimits,
-                    &P::StaticLoad);
+  boxes[6] = AddBox(Grid, row, StaticLoad);
   return boxes;
 }
 
 TfrmMultimat::TfrmMultimat(TProjectAccessor Project, QWidget* Parent)
     : TPileConstantsForm(std::move(Project), QStringLiteral("Foundation Properties"), Parent) {
   auto* grid = new QGridLayout(this);
-  const QString L2 = QStringLiteral("L2");
-  DataEdit1 = AddBox(grid, 0, QStringLiteral("Distance from center of foundation base to center of gravity (Xc) "),
-                     L2, NoLimits, &P::Xc);
-  DataEdit2 = AddBox(grid, 1, QStringLiteral("Distance from center of foundation base to center of gravity (Yc)"),
-                     L2, NoLimits, &P::Yc);
-  DataEdit3 = AddBox(grid, 2, QStringLiteral("Height of center of gravity of foundation from the base (Zc)"), L2,
-                     NoLimits, &P::Zc);
+  // The base's centre as the column's distance to the centre of gravity.
+  const QString distance = QStringLiteral("Distance from center of foundation base to center of gravity ");
+  DataEdit1 = AddBox(grid, 0, Xc, {.Caption = distance + QStringLiteral("(Xc) ")});
+  DataEdit2 = AddBox(grid, 1, Yc, {.Caption = distance + QStringLiteral("(Yc)")});
+  DataEdit3 =
+      AddBox(grid, 2, Zc, {.Caption = QStringLiteral("Height of center of gravity of foundation from the base (Zc)")});
   const auto pile = AddPileConstants(grid, 3, QStringLiteral("Cross-sectional coefficient of rigidity"), QString());
   DataEdit4 = pile[0], DataEdit5 = pile[1], DataEdit6 = pile[2], DataEdit7 = pile[3];
   DataEdit8 = pile[4], DataEdit9 = pile[5], DataEdit10 = pile[6];

@@ -17,9 +17,9 @@ protected:
   using TInputForm::TInputForm;
   // From Row of Grid on: unit weight, Poisson's ratio, material damping,
   // elastic modulus, total length, the cross-sectional coefficient of
-  // rigidity (its caption as the window names it, with a note below it when
-  // one is given; a pure number, which the analysis divides by the shear
-  // rigidity of the section) and the static load.
+  // rigidity (under the window's own caption where one is given, with a
+  // note below it when one is given; a pure number, which the analysis
+  // divides by the shear rigidity of the section) and the static load.
   std::array<TDataEdit*, 7> AddPileConstants(QGridLayout* Grid, int Row, const QString& ShearCaption,
                                              const QString& ShearNote);
 };

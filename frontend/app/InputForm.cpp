@@ -13,20 +13,32 @@
 
 namespace zavik {
 
+namespace {
+// A box's value into its field: a whole number as the nearest one.
+void Store(TProgramData& P, TField Field, long double Value) {
+  const TFieldMember& m = MemberOf(Field);
+  if (m.Real)
+    P.*m.Real = Value;
+  else
+    P.*m.Whole = RoundToInt(Value);
+}
+}  // namespace
+
 TInputForm::TInputForm(TProjectAccessor Project, const QString& Caption, QWidget* Parent)
     : TChildForm(Parent), FProject(std::move(Project)) {
   setWindowTitle(Caption);
 }
 
-TDataEdit* TInputForm::NewBox(QGridLayout* Grid, int Row, const QString& Caption,
-                              const QString& Template, const TBoxLimits& Limits) {
+TDataEdit* TInputForm::AddBox(QGridLayout* Grid, int Row, TField Field, const TOwnLook& Own) {
+  const TFieldLook look = Look(Field, Own.Quadratic);
+  const TEntryLimits limits = Own.Limits.value_or(Description(Field).Limits);
   auto* label = new QLabel(this);
   auto* box = new TDataEdit(this);
-  box->SetIntegerOnly(Limits.IntegerOnly);
-  box->SetMaxVal(Limits.MaxVal);
-  box->SetMinVal(Limits.MinVal);
-  box->SetCaption(Caption);
-  box->SetUnitsString(Template);
+  box->SetIntegerOnly(limits.IntegerOnly);
+  box->SetMaxVal(limits.MaxVal);
+  box->SetMinVal(limits.MinVal);
+  box->SetCaption(Own.Caption.isEmpty() ? QString::fromUtf8(look.Caption) : Own.Caption);
+  box->SetUnitsString(QString::fromUtf8(look.Unit));
   box->SetEditLabel(label);
   box->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 22);
   Grid->addWidget(label, Row, 0);
@@ -34,22 +46,7 @@ TDataEdit* TInputForm::NewBox(QGridLayout* Grid, int Row, const QString& Caption
   // Only what the user types marks the project modified, not the filling
   // of the box nor the rewriting of an accepted entry.
   connect(box, &QLineEdit::textEdited, this, &TInputForm::UserChanged);
-  return box;
-}
-
-TDataEdit* TInputForm::AddBox(QGridLayout* Grid, int Row, const QString& Caption,
-                              const QString& Template, const TBoxLimits& Limits,
-                              long double TProgramData::* Field) {
-  TDataEdit* box = NewBox(Grid, Row, Caption, Template, Limits);
-  FBindings.append({box, Field, nullptr, {}});
-  return box;
-}
-
-TDataEdit* TInputForm::AddBox(QGridLayout* Grid, int Row, const QString& Caption,
-                              const QString& Template, const TBoxLimits& Limits,
-                              int TProgramData::* Field) {
-  TDataEdit* box = NewBox(Grid, Row, Caption, Template, Limits);
-  FBindings.append({box, nullptr, Field, {}});
+  FBindings.append({box, Field, {}});
   return box;
 }
 
@@ -93,7 +90,7 @@ QGroupBox* TInputForm::Group(const QString& Caption, QGridLayout*& Grid) {
 void TInputForm::LoadBoxes(TProgramData& P) {
   for (TBinding& b : FBindings) {
     b.Box->SetUnits(Code(P.Units));
-    b.Box->SetNumber(b.Real ? P.*b.Real : static_cast<long double>(P.*b.Whole));
+    b.Box->SetNumber(FieldValue(P, b.Field));
     b.Loaded = b.Box->text();
   }
   FLoadedUnits = Code(P.Units);
@@ -112,10 +109,7 @@ void TInputForm::StoreBoxes(TProgramData& P) {
   }
   for (size_t k = 0; k < changed.size(); ++k) {
     TBinding& b = FBindings[changed[k]];
-    if (b.Real)
-      P.*b.Real = values[k];
-    else
-      P.*b.Whole = RoundToInt(values[k]);
+    Store(P, b.Field, values[k]);
     b.Loaded = b.Box->text();
   }
 }
@@ -123,11 +117,8 @@ void TInputForm::StoreBoxes(TProgramData& P) {
 void TInputForm::StoreClamped(TProgramData& P) {
   for (const TBinding& b : FBindings) {
     const TEntryLimits limits{b.Box->MinVal(), b.Box->MaxVal(), b.Box->IntegerOnly()};
-    if (b.Real) {
-      if (const long double v = limits.Clamp(P.*b.Real); v != P.*b.Real) P.*b.Real = v;
-    } else if (const long double v = limits.Clamp(P.*b.Whole); v != P.*b.Whole) {
-      P.*b.Whole = RoundToInt(v);
-    }
+    if (const long double v = limits.Clamp(FieldValue(P, b.Field)); v != FieldValue(P, b.Field))
+      Store(P, b.Field, v);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the input windows of the project's single values share: numeric boxes
-// with their labels, each bound to a field of the current project, loaded in
+// with their labels, each bound to a single value of the current project
+// (core/ProjectFields.h), whose caption, unit and limits it shows, loaded in
 // the project's unit system when the window is activated and stored when it
 // is left; a keystroke in a box tells Modified. Filling the boxes from the
 // project never does.
@@ -12,6 +13,7 @@
 // converted it stores nothing until it has been loaded again.
 
 #include "app/ChildForm.h"
+#include "core/ProjectFields.h"
 #include "controls/AreaPlacement.h"
 #include "controls/DataEdit.h"
 
@@ -20,6 +22,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QGridLayout;
 class QGroupBox;
@@ -34,15 +37,16 @@ class TProjectTables;
 // The current project, or nullptr while there is none.
 using TProjectAccessor = std::function<TProgramData*()>;
 
-// The limits of a box.
-struct TBoxLimits {
-  long double MinVal = -kNoLimit;
-  long double MaxVal = kNoLimit;
-  bool IntegerOnly = false;
+// What a window shows of a value otherwise than the value's description: a
+// caption of its own where the window says more of it, limits of its own,
+// or, in the window of a quadratic harmonic load, the coefficient's caption
+// and unit. A window names no unit of its own: a box shows the unit its
+// value is converted in.
+struct TOwnLook {
+  QString Caption = {};  // empty: the value's
+  std::optional<TEntryLimits> Limits = {};
+  bool Quadratic = false;
 };
-inline constexpr TBoxLimits NoLimits{};
-inline constexpr TBoxLimits Limits32{-2147483648.0L, 2147483647.0L, false};
-inline constexpr TBoxLimits WholeNumbers32{-2147483648.0L, 2147483647.0L, true};
 
 class TInputForm : public TChildForm {
   Q_OBJECT
@@ -56,12 +60,9 @@ public:
 protected:
   TProgramData* Project() const { return FProject ? FProject() : nullptr; }
 
-  // A box in row Row of Grid, its label before it, bound to a field of the
-  // project. A whole-number field is stored as the nearest whole number.
-  TDataEdit* AddBox(QGridLayout* Grid, int Row, const QString& Caption, const QString& Template,
-                    const TBoxLimits& Limits, long double TProgramData::* Field);
-  TDataEdit* AddBox(QGridLayout* Grid, int Row, const QString& Caption, const QString& Template,
-                    const TBoxLimits& Limits, int TProgramData::* Field);
+  // A box in row Row of Grid, its label before it, bound to a single value
+  // of the project. A whole number is stored as the nearest whole number.
+  TDataEdit* AddBox(QGridLayout* Grid, int Row, TField Field, const TOwnLook& Own = {});
   // A box that shows the number of rows of a project table, in step with
   // the table whenever it changes. The table's rows are the count (its
   // window adds and deletes them): the box takes no typing, and stores the
@@ -92,12 +93,9 @@ protected:
 private:
   struct TBinding {
     TDataEdit* Box;
-    long double TProgramData::* Real;
-    int TProgramData::* Whole;
+    TField Field;
     QString Loaded;  // the text of the field's value, as loaded or last stored
   };
-  TDataEdit* NewBox(QGridLayout* Grid, int Row, const QString& Caption, const QString& Template,
-                    const TBoxLimits& Limits);
 
   struct TRowCount {
     TDataEdit* Box;

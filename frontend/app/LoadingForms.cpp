@@ -14,12 +14,7 @@
 
 namespace zavik {
 
-using P = TProgramData;
-
-namespace {
-// Times are in seconds in either unit system, as the analysis takes them.
-const QString Seconds = QStringLiteral("F5");
-}  // namespace
+using enum TField;
 
 THarmonicForm::THarmonicForm(TProjectAccessor Project, bool Quadratic, QWidget* Parent)
     : TInputForm(std::move(Project),
@@ -30,29 +25,25 @@ THarmonicForm::THarmonicForm(TProjectAccessor Project, bool Quadratic, QWidget* 
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
-  const QString hz = QStringLiteral("Hz");
-  DataEdit1 = AddBox(grid, 0, QStringLiteral("Maximum Frequency"), hz, NoLimits, &P::MaxFrequency);
-  DataEdit2 = AddBox(grid, 1, QStringLiteral("Minimum Frequency"), hz, NoLimits, &P::MinFrequency);
-  DataEdit3 = AddBox(grid, 2, QStringLiteral("Step frequency (incremental frequency)"), hz, NoLimits,
-                     &P::StepFrequency);
-  const QString force = Quadratic ? QStringLiteral("F6-L2") : QStringLiteral("F");
-  const QString moment = Quadratic ? QStringLiteral("F6-L2^2") : QStringLiteral("F-L2");
-  const QString f = Quadratic ? QStringLiteral("Force Coefficient in ") : QStringLiteral("Force in ");
-  const QString m = Quadratic ? QStringLiteral("Moment Coefficient about ") : QStringLiteral("Moment about ");
-  DataEdit4 = AddBox(grid, 3, f + QStringLiteral("X-direction"), force, NoLimits, &P::ForceX);
-  DataEdit5 = AddBox(grid, 4, f + QStringLiteral("Y-direction"), force, NoLimits, &P::ForceY);
-  DataEdit6 = AddBox(grid, 5, f + QStringLiteral("Z-direction"), force, NoLimits, &P::ForceZ);
-  DataEdit7 = AddBox(grid, 6, m + QStringLiteral("X-axis "), moment, NoLimits, &P::MomentX);
-  DataEdit8 = AddBox(grid, 7, m + QStringLiteral("Y-axis"), moment, Limits32, &P::MomentY);
-  DataEdit9 = AddBox(grid, 8, m + QStringLiteral("Z-axis"), moment, Limits32, &P::MomentZ);
+  // The amplitudes of a quadratic load are coefficients of the frequency
+  // squared.
+  const TOwnLook load{.Quadratic = Quadratic};
+  DataEdit1 = AddBox(grid, 0, MaxFrequency);
+  DataEdit2 = AddBox(grid, 1, MinFrequency);
+  DataEdit3 = AddBox(grid, 2, StepFrequency);
+  DataEdit4 = AddBox(grid, 3, ForceX, load);
+  DataEdit5 = AddBox(grid, 4, ForceY, load);
+  DataEdit6 = AddBox(grid, 5, ForceZ, load);
+  DataEdit7 = AddBox(grid, 6, MomentX, load);
+  DataEdit8 = AddBox(grid, 7, MomentY, load);
+  DataEdit9 = AddBox(grid, 8, MomentZ, load);
 
   QGridLayout* point;
   QGroupBox* group = Group(QStringLiteral("Point of Application of Load"), point);
   layout->addWidget(group);
-  const QString L2 = QStringLiteral("L2");
-  DataEdit10 = AddBox(point, 0, QStringLiteral("X-coordinate"), L2, NoLimits, &P::LoadPointX);
-  DataEdit11 = AddBox(point, 1, QStringLiteral("Y-coordinate"), L2, NoLimits, &P::LoadPointY);
-  DataEdit12 = AddBox(point, 2, QStringLiteral("Z-coordinate"), L2, NoLimits, &P::LoadPointZ);
+  DataEdit10 = AddBox(point, 0, LoadPointX);
+  DataEdit11 = AddBox(point, 1, LoadPointY);
+  DataEdit12 = AddBox(point, 2, LoadPointZ);
   RadioButton1 = new QRadioButton(CodeCaption(TLoadPointReference::CentreOfGravity), this);
   RadioButton2 = new QRadioButton(CodeCaption(TLoadPointReference::CentreOfBase), this);
   RadioButton1->setChecked(true);
@@ -71,10 +62,15 @@ THarmonicForm::THarmonicForm(TProjectAccessor Project, bool Quadratic, QWidget* 
 }
 
 void THarmonicForm::ShowReference(TLoadPointReference Reference) {
+  // Local coordinates are named in lower case (x, y, z), global ones in
+  // upper case.
   const bool local = Reference == TLoadPointReference::CentreOfBase;
-  DataEdit10->SetCaption(local ? QStringLiteral("x-coordinate") : QStringLiteral("X-coordinate"));
-  DataEdit11->SetCaption(local ? QStringLiteral("y-coordinate") : QStringLiteral("Y-coordinate"));
-  DataEdit12->SetCaption(local ? QStringLiteral("z-coordinate") : QStringLiteral("Z-coordinate"));
+  for (const auto& [box, field] :
+       {std::pair{DataEdit10, LoadPointX}, {DataEdit11, LoadPointY}, {DataEdit12, LoadPointZ}}) {
+    QString caption = QString::fromUtf8(Description(field).Caption);
+    if (local) caption[0] = caption[0].toLower();
+    box->SetCaption(caption);
+  }
   (local ? RadioButton2 : RadioButton1)->setChecked(true);
   FReference = Reference;
 }
@@ -140,10 +136,9 @@ Tfrmtransient::Tfrmtransient(TProjectAccessor Project, QWidget* Parent)
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
-  DataEdit1 = AddBox(grid, 0, QStringLiteral("Number of points "), QString(), WholeNumbers32, &P::NumberOfPoints);
-  DataEdit2 = AddBox(grid, 1, QStringLiteral("Time interval between points"), Seconds, NoLimits, &P::TimeInterval);
-  DataEdit3 = AddBox(grid, 2, QStringLiteral("Number of load type to be input"), QString(), WholeNumbers32,
-                     &P::NumberOfLoadTypes);
+  DataEdit1 = AddBox(grid, 0, NumberOfPoints);
+  DataEdit2 = AddBox(grid, 1, TimeInterval);
+  DataEdit3 = AddBox(grid, 2, NumberOfLoadTypes);
   ShowRowCount(DataEdit3, &TProjectTables::TLoadtype);
   Button1 = new QPushButton(QStringLiteral("Data Button"), this);
   layout->addWidget(Button1, 0, Qt::AlignHCenter);
@@ -162,14 +157,14 @@ Tfrmrandom::Tfrmrandom(TProjectAccessor Project, QWidget* Parent)
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
-  const QString hz = QStringLiteral("Hz");
-  DataEdit1 = AddBox(grid, 0, QStringLiteral("Maximum frequency"), hz, NoLimits, &P::RandomMaxFrequency);
-  DataEdit2 = AddBox(grid, 1, QStringLiteral("Minimum frequency"), hz, NoLimits, &P::RandomMinFrequency);
-  DataEdit3 = AddBox(grid, 2, QStringLiteral("Number of points to be read"), QString(),
-                     {-kNoLimit, 2147483647.0L, true}, &P::NumberOfPoints);
-  DataEdit4 = AddBox(grid, 3, QStringLiteral("Observation period"), Seconds, NoLimits, &P::ObservationPeriod);
-  DataEdit5 = AddBox(grid, 4, QStringLiteral("Number of spectrum"), QString(), {1, 2147483647.0L, true},
-                     &P::NumberOfLoadTypes);
+  DataEdit1 = AddBox(grid, 0, RandomMaxFrequency);
+  DataEdit2 = AddBox(grid, 1, RandomMinFrequency);
+  DataEdit3 = AddBox(grid, 2, NumberOfPoints,
+                     {.Caption = QStringLiteral("Number of points to be read"),
+                      .Limits = TEntryLimits{-kNoLimit, 2147483647.0L, true}});
+  DataEdit4 = AddBox(grid, 3, ObservationPeriod);
+  DataEdit5 = AddBox(grid, 4, NumberOfLoadTypes,
+                     {.Caption = QStringLiteral("Number of spectrum"), .Limits = TEntryLimits{1, 2147483647.0L, true}});
   ShowRowCount(DataEdit5, &TProjectTables::Trandom);
   Button1 = new QPushButton(QStringLiteral("Data Button"), this);
   layout->addWidget(Button1, 0, Qt::AlignHCenter);

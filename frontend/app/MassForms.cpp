@@ -30,8 +30,6 @@ protected:
 
 }  // namespace
 
-using P = TProgramData;
-
 const QString TMassForm::TotalMassRefusal = QStringLiteral(
     "The total mass of the mass components is 0 or less, so they have no center of gravity: "
     "nothing was computed.");
@@ -63,36 +61,23 @@ TMassForm::TMassForm(TProjectAccessor Project, bool PileCap, QWidget* Parent)
   layout->addLayout(right);
   layout->addLayout(left);
 
-  const QString L2 = QStringLiteral("L2"), inertia = QStringLiteral("F6-L2^2");
+  using enum TField;
   QGridLayout* grid;
   left->addWidget(Group(PileCap ? QStringLiteral("Combined Mass (including Self-Weight of Pile Cap)")
                                 : QStringLiteral("Combined Mass (including self-weight) on Foundation  "),
                         grid));
-  FRoles.TotalMass = AddBox(grid, 0,
-                            PileCap ? QStringLiteral("Total mass (including equipment) of footing")
-                                    : QStringLiteral("Total mass (self weight only) of the foundation"),
-                            QStringLiteral("F6"), Limits32, &P::TotalMass);
-  FRoles.Inertia = {
-      AddBox(grid, 1, QStringLiteral("Mass moment of inertia about X-axis"), inertia, NoLimits, &P::InertiaX),
-      AddBox(grid, 2, QStringLiteral("Mass moment of inertia about Y-axis"), inertia, NoLimits, &P::InertiaY),
-      AddBox(grid, 3, QStringLiteral("Mass moment of inertia about Z-axis"), inertia, NoLimits, &P::InertiaZ)};
-  FRoles.Products = {
-      AddBox(grid, 4, QStringLiteral("Cross product X-Y (product of inertia)"), inertia, NoLimits, &P::ProductXY),
-      AddBox(grid, 5, QStringLiteral("Cross product X-Z (product of inertia)"), inertia, NoLimits, &P::ProductXZ),
-      AddBox(grid, 6, QStringLiteral("Cross product Y-Z (product of inertia)"), inertia, NoLimits, &P::ProductYZ)};
+  FRoles.TotalMass =
+      AddBox(grid, 0, TotalMass,
+             {.Caption = PileCap ? QStringLiteral("Total mass (including equipment) of footing") : QString()});
+  FRoles.Inertia = {AddBox(grid, 1, InertiaX), AddBox(grid, 2, InertiaY), AddBox(grid, 3, InertiaZ)};
+  FRoles.Products = {AddBox(grid, 4, ProductXY), AddBox(grid, 5, ProductXZ), AddBox(grid, 6, ProductYZ)};
 
   left->addWidget(Group(QStringLiteral("Computed Coordinates of C.G. in local coordinates"), grid));
-  FRoles.CG = {AddBox(grid, 0, QStringLiteral("x-coord. of C.G."), L2, NoLimits, &P::CGX),
-               AddBox(grid, 1, QStringLiteral("y-coord. of C.G."), L2, NoLimits, &P::CGY),
-               AddBox(grid, 2, QStringLiteral("z-coord. of C.G."), L2, NoLimits, &P::CGZ)};
+  FRoles.CG = {AddBox(grid, 0, CGX), AddBox(grid, 1, CGY), AddBox(grid, 2, CGZ)};
   left->addWidget(Group(QStringLiteral("Local coordinates of C.B."), grid));
-  FRoles.CBLocal = {AddBox(grid, 0, QStringLiteral("x-coord. of C.B."), L2, NoLimits, &P::CBLocalX),
-                    AddBox(grid, 1, QStringLiteral("y-coord. of C.B."), L2, NoLimits, &P::CBLocalY),
-                    AddBox(grid, 2, QStringLiteral("z-coord. of C.B."), L2, NoLimits, &P::CBLocalZ)};
+  FRoles.CBLocal = {AddBox(grid, 0, CBLocalX), AddBox(grid, 1, CBLocalY), AddBox(grid, 2, CBLocalZ)};
   left->addWidget(Group(QStringLiteral("Computed Coordinates of C.B. in global coordinates"), grid));
-  FRoles.CBGlobal = {AddBox(grid, 0, QStringLiteral("X-coord. of C.B."), L2, NoLimits, &P::CBGlobalX),
-                     AddBox(grid, 1, QStringLiteral("Y-coord. of C.B."), L2, NoLimits, &P::CBGlobalY),
-                     AddBox(grid, 2, QStringLiteral("Z-coord. of C.B."), L2, NoLimits, &P::CBGlobalZ)};
+  FRoles.CBGlobal = {AddBox(grid, 0, CBGlobalX), AddBox(grid, 1, CBGlobalY), AddBox(grid, 2, CBGlobalZ)};
   for (TDataEdit* computed : FRoles.CG) computed->setEnabled(false);
   for (TDataEdit* computed : FRoles.CBGlobal) computed->setEnabled(false);
   left->addStretch();

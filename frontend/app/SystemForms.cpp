@@ -95,10 +95,9 @@ TfrmShape::TfrmShape(TProjectAccessor Project, QWidget* Parent)
   layout->addWidget(shape);
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
-  const QString L2 = QStringLiteral("L2");
-  DataEdit1 = AddBox(grid, 0, QStringLiteral("Radius"), L2, Limits32, &P::FootingRadius);
-  DataEdit2 = AddBox(grid, 1, QStringLiteral("Length x, "), L2, NoLimits, &P::FootingLength);
-  DataEdit3 = AddBox(grid, 2, QStringLiteral("Width y, "), L2, NoLimits, &P::FootingWidth);
+  DataEdit1 = AddBox(grid, 0, TField::FootingRadius);
+  DataEdit2 = AddBox(grid, 1, TField::FootingLength);
+  DataEdit3 = AddBox(grid, 2, TField::FootingWidth);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   connect(RadioButton1, &QRadioButton::clicked, this, &TfrmShape::RadioButton1Click);
   connect(RadioButton2, &QRadioButton::clicked, this, &TfrmShape::RadioButton2Click);
@@ -143,15 +142,13 @@ TfrmCPileProperties::TfrmCPileProperties(TProjectAccessor Project, QWidget* Pare
   auto* layout = new QVBoxLayout(this);
   QGridLayout* base;
   layout->addWidget(Group(QStringLiteral("Global Coordinates of Center of Pile Cap Base "), base));
-  const QString L2 = QStringLiteral("L2");
-  DataEdit1 = AddBox(base, 0, QStringLiteral("X Coordinate (Xc) "), L2, NoLimits, &P::Xc);
-  DataEdit2 = AddBox(base, 1, QStringLiteral("Y Coordinate (Yc)"), L2, NoLimits, &P::Yc);
-  DataEdit3 = AddBox(base, 2, QStringLiteral("Z Coordinate (Zc)"), L2, NoLimits, &P::Zc);
+  DataEdit1 = AddBox(base, 0, TField::Xc, {.Caption = QStringLiteral("X Coordinate (Xc) ")});
+  DataEdit2 = AddBox(base, 1, TField::Yc, {.Caption = QStringLiteral("Y Coordinate (Yc)")});
+  DataEdit3 = AddBox(base, 2, TField::Zc, {.Caption = QStringLiteral("Z Coordinate (Zc)")});
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
   const auto pile = AddPileConstants(
-      grid, 0, QStringLiteral("Cross-sectional coefficient of rigidity for the effect of shear"),
-      QStringLiteral("(use 1.334 for solid circular sections; use 1.52 for rectangular sections)"));
+      grid, 0, QString(), QStringLiteral("(use 1.334 for solid circular sections; use 1.52 for rectangular sections)"));
   DataEdit4 = pile[0], DataEdit5 = pile[1], DataEdit6 = pile[2], DataEdit7 = pile[3];
   DataEdit8 = pile[4], DataEdit9 = pile[5], DataEdit10 = pile[6];
   ComboBox1 = AddChoice(grid, 8, QStringLiteral("The connection between the pile cap and pile head"),

@@ -4,6 +4,8 @@
 #include "controls/StringHelpers.h"
 #include "controls/UnitFactors.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -108,6 +110,39 @@ long double UnitTermFactor(const QString& Term) {
     length = IntPow(UnitFactors[code], exponent);
   }
   return force * length;
+}
+
+namespace {
+// The product of one side of a template ("F6-L2^2", "L2\u00B2", "sec") into
+// the system To, each code's factor multiplied in once per power, in the
+// order written; a term that is no code is 1.
+long double ProductInto(int To, QStringView Side) {
+  long double product = 1;
+  for (QStringView term : Side.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+    int power = 1;
+    if (term.endsWith(QChar(0x00B2))) {
+      power = 2;
+      term.chop(1);
+    } else if (const qsizetype caret = term.indexOf(QLatin1Char('^')); caret >= 0) {
+      power = DigitOr(caret + 1 < term.size() ? term[caret + 1] : QChar(), 1);
+      term.truncate(caret);
+    }
+    const auto* code = std::find_if(std::begin(UnitCodes), std::end(UnitCodes),
+                                    [&](const char* c) { return term == QLatin1String(c); });
+    if (code == std::end(UnitCodes)) continue;
+    const long double factor = UnitFactors[code - std::begin(UnitCodes)];
+    for (int i = 0; i < power; ++i) product *= To == SISystem ? 1 / factor : factor;
+  }
+  return product;
+}
+}  // namespace
+
+long double UnitFactorInto(int To, const QString& Template) {
+  if (To != EnglishSystem && To != SISystem) throw Exception(QStringLiteral("Invalid unit system %1").arg(To));
+  const qsizetype slash = Template.indexOf(QLatin1Char('/'));
+  const QStringView numerator = QStringView(Template).left(slash < 0 ? Template.size() : slash);
+  if (slash < 0) return ProductInto(To, numerator);
+  return ProductInto(To, numerator) / ProductInto(To, QStringView(Template).mid(slash + 1));
 }
 
 long double UnitConversionFactor(int From, int To, const QString& Template) {

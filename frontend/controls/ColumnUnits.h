@@ -38,5 +38,14 @@ QString NameFirstUnitCodes(const QString& Template, int System, std::initializer
 long double UnitConversionFactor(int From, int To, const QString& Template);
 // The English-per-SI factor of one side of a template ("L2^3", "F", "SEC").
 long double UnitTermFactor(const QString& Term);
+// Factor that takes a value of the template's dimension into the system To
+// (1 or 2) from the other: each code's own factor, or into SI its reciprocal,
+// taken to its power and multiplied left to right, the numerator's product
+// divided by the denominator's ("F/L2^3": force / (length * length *
+// length)). The project's single values have always been converted with the
+// factors so turned and combined, and are so to the last bit; the tables'
+// cells convert with UnitConversionFactor. A term that is no code ("sec",
+// "Hz") is 1; the superscript two of a label ("F/L2\u00B2") is the power 2.
+long double UnitFactorInto(int To, const QString& Template);
 
 }  // namespace zavik

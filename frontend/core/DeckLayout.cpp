@@ -14,6 +14,19 @@ long double WrittenValue(long double Value) {
   return TextToFloat(DeckFloatToStr(Value), v, overflow, QLatin1Char('.')) ? v : Value;
 }
 
+QList<TField> ConstantsLine(const TFoundationSystem& System) {
+  QList<TField> line;
+  const auto add = [&](TFieldLine Part) { line.append(QList<TField>(Part.begin(), Part.end())); };
+  add(DeckLines::BaseCentre);
+  if (System.StratumDepths) add(DeckLines::StratumDepths);
+  if (System.PileConstants) add(DeckLines::PileConstants);
+  return line;
+}
+
+TFieldLine FootingSizes(TFootingShape Shape) {
+  return Shape == TFootingShape::Rectangular ? TFieldLine(DeckLines::Rectangular) : TFieldLine(DeckLines::Circular);
+}
+
 TDeckLayout DeckLayoutOf(TProjectTable Table) {
   using T = TProjectTables;
   static const std::pair<TProjectTable, TDeckLayout> layouts[] = {

@@ -1,9 +1,11 @@
 #pragma once
 // What the deck writer and the deck reader share, so that what one writes the
 // other reads back: the width of a deck line, the value a number has once
-// written, the columns of a row's line as the tables' deck layouts give them
-// (ProjectColumns.h), the values derived from a soil row with a weakened
-// zone, and the table that stands for "no rows" in the deck.
+// written, the single values of a line as the foundation system and the
+// footing's shape give them (ProjectFields.h), the columns of a row's line
+// as the tables' deck layouts give them (ProjectColumns.h), the values
+// derived from a soil row with a weakened zone, and the table that stands
+// for "no rows" in the deck.
 
 #include "core/ProgramData.h"
 
@@ -21,15 +23,15 @@ namespace zavik {
 // line only where the line is full.
 inline constexpr int DeckWidth = 80;
 
-// The deck gives the frequencies of a harmonic and of a random load in
-// radians per second, which the analysis takes them in: the project's hertz
-// times 6.28, the program's rounding of 2 pi, which the engine's report
-// undoes with 0.5 / 3.14 and the reader with the same 6.28. Not the plots'
-// 2 pi (6.2832): the deck and the reports have always used this one.
-inline constexpr long double DeckRadiansPerHertz = 6.28L;
-
 // The value as the deck holds it (8 significant digits).
 long double WrittenValue(long double Value);
+
+// The foundation constants line of a foundation system: the base's centre,
+// then a stratum's depths or the piles' length and unit weight.
+QList<TField> ConstantsLine(const TFoundationSystem& System);
+// The footing's sizes after its shape's keyword: a circle's radius, or a
+// rectangle's length and width.
+TFieldLine FootingSizes(TFootingShape Shape);
 
 // The deck's sections in their order. The writer (DeckWriter.cpp) and the
 // reader (DeckReader.cpp) each have a function of the section's name, which

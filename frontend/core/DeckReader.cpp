@@ -153,12 +153,6 @@ public:
     R.ReadLine();
   }
   // A one-item record.
-  long double FloatRecord(const char* What) {
-    Begin(1, What);
-    const long double v = Float();
-    End();
-    return v;
-  }
   int IntegerRecord(const char* What) {
     Begin(1, What);
     const int v = Integer();
@@ -263,28 +257,25 @@ public:
       Deck.Fail(1, QStringLiteral("The foundation system must be HALF-SPACE, PILE, STRATUM or MULTILAYER."));
     P.FoundationKind = *kind;
 
+    // The sizes after the shape's keyword, separated by commas.
     line = Deck.Line().trimmed();
-    if (Starts(line, "CIRCULAR=")) {
-      P.FootingRadius = LineFloat(Deck.After(line, "CIRCULAR="), Deck.LineNo, 1);
-      P.FootingShape = TFootingShape::Circular;
-    } else if (Starts(line, "RECTANGULAR=")) {
-      P.FootingShape = TFootingShape::Rectangular;
-      const QString sides = Deck.After(line, "RECTANGULAR=");
-      const int comma = PosOrEnd(QStringLiteral(","), sides);
-      P.FootingLength = LineFloat(sides.left(comma - 1), Deck.LineNo, 1);
-      P.FootingWidth = LineFloat(CopyFrom(sides, comma + 1), Deck.LineNo, 1);
-    } else {
-      Deck.Fail(1, KeywordNotFound("CIRCULAR= or RECTANGULAR="));
+    std::optional<TFootingShape> shape;
+    for (TFootingShape s : {TFootingShape::Circular, TFootingShape::Rectangular})
+      if (line.startsWith(DeckWord(s) + QLatin1Char('='))) shape = s;
+    if (!shape) Deck.Fail(1, KeywordNotFound("CIRCULAR= or RECTANGULAR="));
+    QString sizes = Deck.After(line, DeckWord(*shape) + QLatin1Char('='));
+    const TFieldLine fields = FootingSizes(*shape);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const int comma = i + 1 < fields.size() ? PosOrEnd(QStringLiteral(","), sizes) : int(sizes.size()) + 1;
+      SetLineValue(fields[i], LineFloat(sizes.left(comma - 1), Deck.LineNo, 1));
+      sizes = CopyFrom(sizes, comma + 1);
     }
+    P.FootingShape = *shape;
   }
 
   void Mass() {
     Deck.Keyword("MASS");
-    Deck.Begin(7, "mass line");
-    for (long double* v : {&P.TotalMass, &P.InertiaX, &P.InertiaY, &P.InertiaZ, &P.ProductXY, &P.ProductXZ,
-                           &P.ProductYZ})
-      *v = Deck.Float();
-    Deck.End();
+    Record(DeckLines::Mass, "mass line");
   }
 
   // The count of the pile elements or foundation layers; the piles and
@@ -304,21 +295,8 @@ public:
   void Constants() {
     const TFoundationSystem& S = P.System();
     Deck.Keyword("CONSTANTS");
-    Deck.Begin(S.StratumDepths || S.PileConstants ? 5 : 3, "foundation constants line");
-    for (long double* v : {&P.Xc, &P.Yc, &P.Zc}) *v = Deck.Float();
-    if (S.PileConstants) {
-      P.PileLength = Deck.Float();
-      P.PileUnitWeight = Deck.Float();
-      Deck.End();
-      Deck.Begin(5, "pile constants line");
-      for (long double* v : {&P.StaticLoad, &P.PilePoisson, &P.PileDamping, &P.ShearCoefficient, &P.PileModulus})
-        *v = Deck.Float();
-    }
-    if (S.StratumDepths) {
-      P.FoundationDepth = Deck.Float();
-      P.BedrockDepth = Deck.Float();
-    }
-    Deck.End();
+    Record(ConstantsLine(S), "foundation constants line");
+    if (S.PileConstants) Record(DeckLines::PileMaterial, "pile constants line");
   }
 
   void Elements() {
@@ -406,20 +384,21 @@ public:
   }
 
   void SoilBelow() {
-    long double* below[] = {&P.TipShearVelocity, &P.TipUnitWeight, &P.TipPoisson, &P.TipDamping};
+    const TFieldLine below = DeckLines::SoilBelow;
     if (P.System().DeckSoil == TDeckSoil::StratumConstants) {
-      Deck.Begin(4, "soil constants line");
-      for (long double* v : below) *v = Deck.Float();
-      Deck.End();
+      Record(below, "soil constants line");
       return;
     }
     const QStringList values = Deck.After("BELOW=").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i < 4; ++i) {
+    const int count = int(below.size());
+    for (int i = 0; i < count; ++i) {
       if (i >= values.size())
-        Deck.Fail(i + 1, QStringLiteral("The line ends before the soil below of 4 items is complete."));
-      *below[i] = LineFloat(values[i], Deck.LineNo, i + 1);
+        Deck.Fail(i + 1,
+                  QStringLiteral("The line ends before the soil below of %1 is complete.").arg(ItemsText(count)));
+      SetLineValue(below[i], LineFloat(values[i], Deck.LineNo, i + 1));
     }
-    if (values.size() > 4) Deck.Fail(5, QStringLiteral("The line holds more than the soil below of 4 items."));
+    if (values.size() > count)
+      Deck.Fail(count + 1, QStringLiteral("The line holds more than the soil below of %1.").arg(ItemsText(count)));
   }
 
   void CapSideSoil() {
@@ -462,7 +441,7 @@ public:
     auto ended = [&] { return R.WordsLeft() == 0; };
     P.MassCount = 0;
     if (ended()) return;
-    P.MassCount = Deck.IntegerRecord("mass count");
+    Record(DeckLines::MassComponents, "mass count");
     if (P.MassCount > 0) {
       T.MassCal->SetRowCount(Deck.Rows(P.MassCount, Deck.LineNo, 1));
       for (int r = 0; r < T.MassCal->RowCount(); ++r) RowLine(T.MassCal, r, 0, MassCalDeckLayout, "mass row");
@@ -472,17 +451,11 @@ public:
     // The centres are read without masses too: the centre of base also places
     // a harmonic load referred to it.
     const std::array<long double, 3> loadBase{P.CBLocalX, P.CBLocalY, P.CBLocalZ};
-    const std::array<long double*, 3> centres[] = {{&P.CGX, &P.CGY, &P.CGZ},
-                                                   {&P.CBLocalX, &P.CBLocalY, &P.CBLocalZ},
-                                                   {&P.CBGlobalX, &P.CBGlobalY, &P.CBGlobalZ}};
-    const char* const names[] = {"centre of gravity line", "local centre of base line",
-                                 "global centre of base line"};
-    for (int i = 0; i < 3; ++i) {
+    for (const TNamedLine& line : FrontEndLines) {
       if (ended()) return;
-      Deck.Begin(3, names[i]);
-      for (long double* v : centres[i]) *v = Deck.Float();
-      Deck.End();
-      if (i == 1 && P.LoadPointReference == TLoadPointReference::CentreOfBase &&
+      Record(line.Fields, line.What);
+      if (line.Fields.data() == std::data(DeckLines::LocalBase) &&
+          P.LoadPointReference == TLoadPointReference::CentreOfBase &&
           std::array{P.CBLocalX, P.CBLocalY, P.CBLocalZ} != loadBase)
         Deck.Fail(1, QStringLiteral("The local centre of base differs from the one given with the load point on "
                                     "line %1.")
@@ -501,28 +474,21 @@ private:
     if (line != QLatin1String("QUADRATIC") && line != QLatin1String("NONQUADRATIC"))
       Deck.Fail(1, KeywordNotFound("QUADRATIC or NONQUADRATIC"));
     P.Quadratic = line == QLatin1String("QUADRATIC");
-    Deck.Begin(3, "frequency line");
-    for (long double* v : {&P.MaxFrequency, &P.MinFrequency, &P.StepFrequency})
-      *v = Deck.Float() / DeckRadiansPerHertz;
-    Deck.End();
-    Deck.Begin(3, "force line");
-    for (long double* v : {&P.ForceX, &P.ForceY, &P.ForceZ}) *v = Deck.Float();
-    Deck.End();
-    Deck.Begin(3, "moment line");
-    for (long double* v : {&P.MomentX, &P.MomentY, &P.MomentZ}) *v = Deck.Float();
-    Deck.End();
+    Record(DeckLines::Frequencies, "frequency line");
+    Record(DeckLines::Forces, "force line");
+    Record(DeckLines::Moments, "moment line");
     // The point of the load, its reference and, referred to the centre of
     // base, that centre, which the front end's block holds as well.
-    P.LoadPointX = P.LoadPointY = P.LoadPointZ = 0;
+    const TFieldLine point = DeckLines::LoadPoint;
     P.LoadPointReference = TLoadPointReference::CentreOfGravity;
-    const bool referenced = !R.Eof() && R.LineAt(R.LineIndex()).Count() > 3;
-    Deck.Begin(referenced ? 4 : 3, "load point line");
-    for (long double* v : {&P.LoadPointX, &P.LoadPointY, &P.LoadPointZ}) *v = Deck.Float();
+    const bool referenced = !R.Eof() && R.LineAt(R.LineIndex()).Count() > int(point.size());
+    Deck.Begin(int(point.size()) + (referenced ? 1 : 0), "load point line");
+    Values(point);
     // Another number is kept as read, and written back so.
     if (referenced) P.LoadPointReference = TLoadPointReference(Deck.Integer());
     if (P.LoadPointReference == TLoadPointReference::CentreOfBase) {
-      Deck.More(3);
-      for (long double* v : {&P.CBLocalX, &P.CBLocalY, &P.CBLocalZ}) *v = Deck.Float();
+      Deck.More(int(std::size(DeckLines::LocalBase)));
+      Values(DeckLines::LocalBase);
     }
     Deck.End();
     FLoadPointLine = Deck.LineNo;
@@ -530,20 +496,20 @@ private:
 
   void TransientBlock() {
     P.LoadType = TLoadType::Transient;
-    P.NumberOfPoints = Deck.IntegerRecord("number of points");
+    Record(DeckLines::Points, "number of points");
     const int points = Deck.Rows(P.NumberOfPoints, Deck.LineNo, 1);
-    P.TimeInterval = Deck.FloatRecord("time interval");
+    Record(DeckLines::TimeStep, "time interval");
     P.NumberOfLoadTypes = Deck.IntegerRecord("number of loads");
     LoadRows(T.TLoadtype, points, DtransientDeckLayout, false);
   }
 
   void RandomBlock() {
     P.LoadType = TLoadType::Random;
-    P.RandomMaxFrequency = Deck.FloatRecord("maximum frequency") / DeckRadiansPerHertz;
-    P.RandomMinFrequency = Deck.FloatRecord("minimum frequency") / DeckRadiansPerHertz;
-    P.NumberOfPoints = Deck.IntegerRecord("number of points");
+    Record(DeckLines::RandomMaximum, "maximum frequency");
+    Record(DeckLines::RandomMinimum, "minimum frequency");
+    Record(DeckLines::Points, "number of points");
     const int points = Deck.Rows(P.NumberOfPoints, Deck.LineNo, 1);
-    P.ObservationPeriod = Deck.FloatRecord("observation period");
+    Record(DeckLines::Observation, "observation period");
     P.NumberOfLoadTypes = Deck.IntegerRecord("number of spectra");
     LoadRows(T.Trandom, points, TspectrumDeckLayout, true);
   }
@@ -570,6 +536,29 @@ private:
       for (int k = 0; k < values->RowCount(); ++k)
         RowLine(values, k, 0, ValuesLayout, CodeTwice ? "spectrum value line" : "load amplitude line");
     }
+  }
+
+  // The single values of a line, each read as the deck holds it: a whole
+  // number, or a real at the deck's scale.
+  void Values(TFieldLine Line) {
+    for (TField field : Line) {
+      const TFieldMember& m = MemberOf(field);
+      if (m.Whole)
+        P.*m.Whole = Deck.Integer();
+      else
+        P.*m.Real = Deck.Float() / Description(field).DeckScale;
+    }
+  }
+  // A record of the line's values, named What in the messages.
+  void Record(TFieldLine Line, const char* What) {
+    Deck.Begin(int(Line.size()), What);
+    Values(Line);
+    Deck.End();
+  }
+  // A real of a line that gives it after its keyword, read from its text.
+  void SetLineValue(TField Field, long double Value) {
+    RaiseIf(!MemberOf(Field).Real, QStringLiteral("A whole number read as a real"));
+    P.*MemberOf(Field).Real = Value / Description(Field).DeckScale;
   }
 
   // A row's line: its number (none when Number is 0) and the cells that the

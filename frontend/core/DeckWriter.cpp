@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 namespace zavik {
 
@@ -54,6 +55,16 @@ private:
 
 QString Real(long double Value) { return DeckFloatToStr(Value); }
 QString Num(int Value) { return QString::number(Value); }
+
+// The texts of a line's single values, each at the deck's scale.
+QStringList Values(const TProgramData& P, TFieldLine Line) {
+  QStringList items;
+  for (TField field : Line) {
+    const TFieldMember& m = MemberOf(field);
+    items << (m.Whole ? Num(P.*m.Whole) : Real(P.*m.Real * Description(field).DeckScale));
+  }
+  return items;
+}
 
 QString Cell(const TGridTable* T, TColumnIndex Col, int Row) { return CellOf(T, Col, Row)->GetText(); }
 // The value as the deck holds it. Derived values and the tests on cell values
@@ -300,18 +311,13 @@ public:
     if (P.StiffnessMatrix) Deck.Line(QStringLiteral("MATRIX"));
     Deck.Line(QStringLiteral("GRAVITY=") + DeckWord(P.Units));
     Deck.Line(QStringLiteral("FOUNDATION=") + P.FoundationType());
-    if (P.FootingShape == TFootingShape::Rectangular)
-      Deck.Line(DeckWord(P.FootingShape) + QLatin1Char('=') + Real(P.FootingLength) + QLatin1Char(',') +
-                Real(P.FootingWidth));
-    else
-      Deck.Line(DeckWord(P.FootingShape) + QLatin1Char('=') + Real(P.FootingRadius));
+    Deck.Line(DeckWord(P.FootingShape) + QLatin1Char('=') +
+              Values(P, FootingSizes(P.FootingShape)).join(QLatin1Char(',')));
   }
 
   void Mass() {
     Deck.Line(QStringLiteral("MASS "));
-    Deck.Items({Real(P.TotalMass), Real(P.InertiaX), Real(P.InertiaY), Real(P.InertiaZ), Real(P.ProductXY),
-                Real(P.ProductXZ), Real(P.ProductYZ)},
-               false);
+    Deck.Items(Values(P, DeckLines::Mass), false);
   }
 
   // The count of the pile elements or foundation layers; the piles and
@@ -326,14 +332,8 @@ public:
 
   void Constants() {
     Deck.Line(QStringLiteral("CONSTANTS "));
-    QStringList constants{Real(P.Xc), Real(P.Yc), Real(P.Zc)};
-    if (S.StratumDepths) constants << Real(P.FoundationDepth) << Real(P.BedrockDepth);
-    if (S.PileConstants) constants << Real(P.PileLength) << Real(P.PileUnitWeight);
-    Deck.Items(constants, true);
-    if (S.PileConstants)
-      Deck.Items({Real(P.StaticLoad), Real(P.PilePoisson), Real(P.PileDamping), Real(P.ShearCoefficient),
-                  Real(P.PileModulus)},
-                 false);
+    Deck.Items(Values(P, ConstantsLine(S)), true);
+    if (S.PileConstants) Deck.Items(Values(P, DeckLines::PileMaterial), false);
   }
 
   void Elements() {
@@ -392,8 +392,7 @@ public:
   }
 
   void SoilBelow() {
-    const QString below = Real(P.TipShearVelocity) + QLatin1Char(' ') + Real(P.TipUnitWeight) +
-                          QLatin1Char(' ') + Real(P.TipPoisson) + QLatin1Char(' ') + Real(P.TipDamping);
+    const QString below = Values(P, DeckLines::SoilBelow).join(QLatin1Char(' '));
     // A stratum gives its own constants in place of the soil below.
     Deck.Line(S.DeckSoil == TDeckSoil::StratumConstants ? below : QStringLiteral("BELOW=") + below);
   }
@@ -431,42 +430,34 @@ public:
   // centres.
   void FrontEndBlock() {
     Deck.Line(QStringLiteral("RUN "));
-    Deck.Line(Num(P.MassCount));
+    Deck.Items(Values(P, DeckLines::MassComponents), false);
     for (int r = 0; r < P.MassCount; ++r) Deck.Items(RowCells(T.MassCal, r, MassCalDeckLayout), true);
-    Deck.Items({Real(P.CGX), Real(P.CGY), Real(P.CGZ)}, true);
-    Deck.Items({Real(P.CBLocalX), Real(P.CBLocalY), Real(P.CBLocalZ)}, true);
-    Deck.Items({Real(P.CBGlobalX), Real(P.CBGlobalY), Real(P.CBGlobalZ)}, true);
+    for (const TNamedLine& line : FrontEndLines) Deck.Items(Values(P, line.Fields), true);
   }
 
 private:
   void HarmonicBlock() {
     Deck.Line(P.Quadratic ? QStringLiteral("QUADRATIC ") : QStringLiteral("NONQUADRATIC "));
-    // Hertz to radians per second, as the engine's report divides them out again.
-    Deck.Items({Real(P.MaxFrequency * DeckRadiansPerHertz), Real(P.MinFrequency * DeckRadiansPerHertz),
-                Real(P.StepFrequency * DeckRadiansPerHertz)},
-               true);
-    Deck.Items({Real(P.ForceX), Real(P.ForceY), Real(P.ForceZ)}, true);
-    Deck.Items({Real(P.MomentX), Real(P.MomentY), Real(P.MomentZ)}, true);
-    QStringList point{Real(P.LoadPointX), Real(P.LoadPointY), Real(P.LoadPointZ),
-                      Real(Code(P.LoadPointReference))};
-    if (P.LoadPointReference == TLoadPointReference::CentreOfBase)
-      point << Real(P.CBLocalX) << Real(P.CBLocalY) << Real(P.CBLocalZ);
+    Deck.Items(Values(P, DeckLines::Frequencies), true);
+    Deck.Items(Values(P, DeckLines::Forces), true);
+    Deck.Items(Values(P, DeckLines::Moments), true);
+    QStringList point = Values(P, DeckLines::LoadPoint) << Real(Code(P.LoadPointReference));
+    if (P.LoadPointReference == TLoadPointReference::CentreOfBase) point << Values(P, DeckLines::LocalBase);
     Deck.Items(point, true);
   }
 
   void TransientBlock() {
-    Deck.Line(Num(P.NumberOfPoints) + QLatin1Char(' '));
-    Deck.Line(Real(P.TimeInterval) + QLatin1Char(' '));
+    Deck.Items(Values(P, DeckLines::Points), true);
+    Deck.Items(Values(P, DeckLines::TimeStep), true);
     LoadRows(T.TLoadtype, DtransientDeckLayout, false);
   }
 
   void RandomBlock() {
-    // Hertz to radians per second, as for the harmonic range: the analysis
-    // takes the range, and integrates the spectra, over the circular frequency.
-    Deck.Line(Real(P.RandomMaxFrequency * DeckRadiansPerHertz) + QLatin1Char(' '));
-    Deck.Line(Real(P.RandomMinFrequency * DeckRadiansPerHertz) + QLatin1Char(' '));
-    Deck.Line(Num(P.NumberOfPoints) + QLatin1Char(' '));
-    Deck.Line(Real(P.ObservationPeriod) + QLatin1Char(' '));
+    // The analysis takes the range, and integrates the spectra, over the
+    // circular frequency.
+    for (TFieldLine line : std::initializer_list<TFieldLine>{DeckLines::RandomMaximum, DeckLines::RandomMinimum,
+                                                             DeckLines::Points, DeckLines::Observation})
+      Deck.Items(Values(P, line), true);
     LoadRows(T.Trandom, TspectrumDeckLayout, true);
   }
 
@@ -523,13 +514,14 @@ QByteArray TProgramData::MassFileText() const {
         line += massCal->Cells(c, r)->GetText() + QLatin1Char(' ');
       file.Line(line);
     }
-    for (const auto& centre : {std::array{CGX, CGY, CGZ}, std::array{CBLocalX, CBLocalY, CBLocalZ},
-                               std::array{CBGlobalX, CBGlobalY, CBGlobalZ}})
+    for (TFieldLine centre :
+         std::initializer_list<TFieldLine>{DeckLines::GravityCentre, DeckLines::LocalBase, DeckLines::GlobalBase}) {
       // The centres as the deck holds them, so that the file is the same for
       // the project read back from its deck.
-      file.Line(StandardReal(WrittenValue(centre[0])) + QLatin1Char(' ') +
-                StandardReal(WrittenValue(centre[1])) + QLatin1Char(' ') +
-                StandardReal(WrittenValue(centre[2])) + QLatin1Char(' '));
+      QString line;
+      for (TField field : centre) line += StandardReal(WrittenValue(FieldValue(*this, field))) + QLatin1Char(' ');
+      file.Line(line);
+    }
   }
   return file.Bytes();
 }

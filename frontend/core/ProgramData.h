@@ -11,6 +11,7 @@
 
 #include "core/FoundationSystem.h"
 #include "core/ProjectCodes.h"
+#include "core/ProjectFields.h"
 #include "core/ProjectTables.h"
 #include "controls/Exceptions.h"
 
@@ -110,55 +111,25 @@ public:
   const TFoundationSystem& System() const { return FoundationSystem(FoundationKind); }
   QString Title = QStringLiteral("New Pile");
 
-  int MassCount = 0;
-  long double TotalMass = 0;
-  long double InertiaX = 0, InertiaY = 0, InertiaZ = 0;
-  long double ProductXY = 0, ProductXZ = 0, ProductYZ = 0;
+  // The single values, each a member of its name (ProjectFields.h).
+#define ZAV_FIELD_MEMBER(Type, Field, ...) Type Field = 0;
+  ZAV_PROJECT_FIELDS(ZAV_FIELD_MEMBER)
+#undef ZAV_FIELD_MEMBER
   // Scratch of the mass calculation: the running centre after each mass row.
   std::array<long double, 101> MassRowCGX{}, MassRowCGY{}, MassRowCGZ{};
 
-  long double Xc = 0, Yc = 0, Zc = 0;  // centre of the foundation base
-  long double PileLength = 0;
-  long double PileUnitWeight = 0;
-  long double StaticLoad = 0;
-  long double PilePoisson = 0;
-  long double PileDamping = 0;
-  long double ShearCoefficient = 0;
-  long double PileModulus = 0;
-  long double FoundationDepth = 0;  // STRATUM: ground surface to base
-  long double BedrockDepth = 0;     // STRATUM: ground surface to bed rock
-  long double CGX = 0, CGY = 0, CGZ = 0;
-  long double CBGlobalX = 0, CBGlobalY = 0, CBGlobalZ = 0;
-  long double CBLocalX = 0, CBLocalY = 0, CBLocalZ = 0;
-
-  // Harmonic load. Frequencies in Hz; forces and moments, or their
-  // coefficients (mass times length, mass times length squared) when
-  // Quadratic (amplitudes that grow with the frequency squared).
-  long double MaxFrequency = 0, MinFrequency = 0, StepFrequency = 0;
-  long double ForceX = 0, ForceY = 0, ForceZ = 0;
-  long double MomentX = 0, MomentY = 0, MomentZ = 0;
-  long double LoadPointX = 0, LoadPointY = 0, LoadPointZ = 0;
+  // Harmonic load: where its point is referred to, and whether its
+  // amplitudes grow with the frequency squared (given as coefficients).
   TLoadPointReference LoadPointReference = TLoadPointReference::CentreOfGravity;
   bool Quadratic = false;
 
-  long double TipShearVelocity = 0, TipUnitWeight = 0, TipPoisson = 0, TipDamping = 0;
   TPileHead PileHead = TPileHead::Fixed;
   TFootingShape FootingShape = TFootingShape::Rectangular;
   TPileTip PileTip = TPileTip::Floating;
   QString PileHeadText, PileTipText, InteractionText;  // kept by the pile-properties window
-  long double FootingRadius = 0, FootingLength = 0, FootingWidth = 0;
-  long double CapThickness = 0;  // embedded depth for the geometry file, set while saving
   bool StiffnessMatrix = true;  // the deck asks for the impedances ("MATRIX")
   TLoadType LoadType = TLoadType::Harmonic;
   bool Interaction = true;  // pile-soil-pile interaction in the group
-
-  long double TimeInterval = 0;  // transient, s
-  // Random load. Frequencies in Hz, as the harmonic ones; its spectra are
-  // given per radian per second (ProjectColumns.h).
-  long double RandomMaxFrequency = 0, RandomMinFrequency = 0;
-  long double ObservationPeriod = 0;  // random, s
-  int NumberOfPoints = 0;     // transient and random
-  int NumberOfLoadTypes = 0;  // transient loads or random spectra, as read
   bool Battered = false;
   bool SideCap = false;
   bool WeakZone = true;
@@ -180,6 +151,24 @@ private:
   QString FDeckOnDisk;  // the file of FDeckDigest
   QByteArray FDeckDigest;
 };
+
+// The member of each single value: a real or a whole number.
+struct TFieldMember {
+  long double TProgramData::* Real = nullptr;
+  int TProgramData::* Whole = nullptr;
+};
+constexpr TFieldMember MemberOf(long double TProgramData::* Real) { return {Real, nullptr}; }
+constexpr TFieldMember MemberOf(int TProgramData::* Whole) { return {nullptr, Whole}; }
+#define ZAV_FIELD_MEMBER_OF(Type, Field, ...) MemberOf(&TProgramData::Field),
+inline constexpr TFieldMember FieldMembers[] = {ZAV_PROJECT_FIELDS(ZAV_FIELD_MEMBER_OF)};
+#undef ZAV_FIELD_MEMBER_OF
+constexpr const TFieldMember& MemberOf(TField Field) { return FieldMembers[int(Field)]; }
+
+// A single value as a real (a whole number converted).
+inline long double FieldValue(const TProgramData& Project, TField Field) {
+  const TFieldMember& m = MemberOf(Field);
+  return m.Real ? Project.*m.Real : static_cast<long double>(Project.*m.Whole);
+}
 
 // The length of the piles (their elements' lengths summed) or of a multilayer
 // foundation's column (its layers' depths summed); 0 for a footing.

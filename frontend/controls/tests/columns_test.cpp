@@ -2,6 +2,7 @@
 #include "controls/ColumnTypes.h"
 #include "controls/ColumnUnits.h"
 #include "controls/ExpressionEvaluator.h"
+#include "controls/UnitFactors.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,49 @@ TEST(FloatConversion, MatchesPhysicalUnits) {
   EXPECT_NEAR(double(UnitConversionFactor(2, 1, QStringLiteral("F/L2^3"))), 6.36588, 1e-5);
   EXPECT_NEAR(double(UnitConversionFactor(2, 1, QStringLiteral("L2/SEC"))), 3.28084, 1e-5);
   EXPECT_NEAR(double(UnitConversionFactor(1, 2, QStringLiteral("L"))), 0.0254, 1e-12);
+}
+
+// The project's single values convert with each code's factor turned first
+// (into SI its reciprocal) and combined as the template writes them, as
+// projects always have: the factor is that product to the last bit.
+struct FieldFactorRow {
+  const char* Template;
+  int To;
+  long double Factor;
+};
+
+void PrintTo(const FieldFactorRow& Row, std::ostream* Os) { *Os << Row.Template << " into " << Row.To; }
+
+class FieldFactorTest : public ::testing::TestWithParam<FieldFactorRow> {};
+
+TEST_P(FieldFactorTest, CombinesTheFactorsOfTheSystemAsTheTemplateWritesThem) {
+  const FieldFactorRow& row = GetParam();
+  EXPECT_EQ(UnitFactorInto(row.To, QString::fromUtf8(row.Template)), row.Factor);
+}
+
+constexpr long double F = PoundsPerKilonewton, L = FeetPerMetre, M = SlugFactor;
+constexpr long double SiF = 1 / F, SiL = 1 / L, SiM = 1 / M;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Templates, FieldFactorTest, ::testing::Values(
+  FieldFactorRow{"L2",              1, L},
+  FieldFactorRow{"L2",              2, SiL},
+  FieldFactorRow{"L2/sec",          2, SiL},
+  FieldFactorRow{"F/L2^3",          1, F / (L * L * L)},
+  FieldFactorRow{"F/L2^3",          2, SiF / (SiL * SiL * SiL)},
+  FieldFactorRow{"F/L2\u00B2",      2, SiF / (SiL * SiL)},
+  FieldFactorRow{"F6-L2^2",         1, M * L * L},
+  FieldFactorRow{"F6-L2^2",         2, SiM * SiL * SiL},
+  FieldFactorRow{"F6-L2",           2, SiM * SiL},
+  FieldFactorRow{"F-L2",            2, SiF * SiL},
+  FieldFactorRow{"F6",              2, SiM},
+  FieldFactorRow{"F5",              1, 1},
+  FieldFactorRow{"Hz",              2, 1},
+  FieldFactorRow{"",                1, 1}));
+// clang-format on
+
+TEST(FieldFactor, NamesOnlyTheTwoUnitSystems) {
+  EXPECT_THROW(UnitFactorInto(LetterSystem, QStringLiteral("L2")), Exception);
+  EXPECT_THROW(UnitFactorInto(0, QStringLiteral("L2")), Exception);
 }
 
 struct TranslateRow {
