@@ -8,6 +8,7 @@
 
 #include "controls/NumberFormat.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <locale>
@@ -173,6 +175,57 @@ TEST(LoaderOnExamples, NothingOfAnEarlierFileSurvives) {
       EXPECT_TRUE(plot->Line(k).Shown);
     }
   }
+}
+
+// One line per plot: its captions and unit templates, its curves by their
+// legend names and the digest of their points (every coordinate in full), as
+// the plots of a file are loaded and shown.
+QStringList Described(TResultPlots& Plots, const QString& Deck) {
+  QStringList lines;
+  for (TGraphPlot* plot : Plots.All()) {
+    QCryptographicHash points(QCryptographicHash::Sha256);
+    QStringList names;
+    for (int k = 0; k < plot->LineCount(); ++k) {
+      names << QLatin1Char('"') + plot->Line(k).GetName() + QLatin1Char('"');
+      for (int p = 0; p < plot->Line(k).PointCount(); ++p) {
+        const TFloatPoint& at = plot->Line(k).GetPoint(p);
+        char text[80];
+        std::snprintf(text, sizeof text, "%La %La\n", at.X, at.Y);
+        points.addData(QByteArrayView(text));
+      }
+    }
+    QString line = Deck + QLatin1Char(' ') + plot->objectName();
+    for (const QString* text : {&plot->Caption, &plot->XCaption, &plot->XUnits, &plot->YCaption, &plot->YUnits})
+      line += QStringLiteral(" \"%1\"").arg(*text);
+    line += QStringLiteral(" units %1 curves %2 points %3 ").arg(plot->Units()).arg(plot->LineCount()).arg(plot->PointCount());
+    line += names.join(QLatin1Char(' ')) + QLatin1Char(' ') + QString::fromLatin1(points.result().toHex().left(16));
+    lines << line;
+  }
+  return lines;
+}
+
+// Every plot of every example (and of the harmonic footing without MATRIX)
+// as it was recorded when the plots were first described in one table:
+// captions, units, curves, their names and every value loaded. A difference
+// is a change of what the user sees; the description of this build is
+// written beside the test program to be compared with the recording.
+TEST(LoaderOnExamples, EveryPlotOfEveryExampleIsAsRecorded) {
+  const TExampleRuns& runs = TExampleRuns::Get();
+  ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
+  const QStringList decks = QStringList(runs.Decks) << QStringLiteral("no-matrix.kqd");
+  QStringList described;
+  for (const QString& deck : decks) {
+    TResultPlots plots;
+    ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(deck), 2));
+    described << Described(plots, deck);
+  }
+  QFile recorded(QStringLiteral(ZAV_PLOT_REFERENCE));
+  ASSERT_TRUE(recorded.open(QIODevice::ReadOnly)) << ZAV_PLOT_REFERENCE;
+  const QStringList expected = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QFile actual(QStringLiteral("example_plots.actual.txt"));
+  if (actual.open(QIODevice::WriteOnly)) actual.write(described.join(QLatin1Char('\n')).toUtf8() + '\n');
+  ASSERT_EQ(described.size(), expected.size());
+  for (qsizetype i = 0; i < described.size(); ++i) EXPECT_EQ(described[i], expected[i]);
 }
 
 class LoaderTest : public ::testing::Test {
