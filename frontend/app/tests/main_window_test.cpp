@@ -524,8 +524,8 @@ TEST_F(MainWindowTest, RunAnalysisWritesTheReportAndThePlotDataBesideTheDeck) {
   const QString deck = Example("half-space-harmonic");
   W->OpenFileName(deck);
   Open(W->GraphicsMenu);
-  EXPECT_FALSE(W->mrealKxx->isEnabled());
-  EXPECT_FALSE(W->ForceResponseAmplitude1->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltRealKXX)->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltDxyzR)->isEnabled());
   Open(W->CompMenu);
   EXPECT_TRUE(W->CompInput->isEnabled());
   EXPECT_FALSE(W->CompOutput->isEnabled());
@@ -545,8 +545,9 @@ TEST_F(MainWindowTest, RunAnalysisWritesTheReportAndThePlotDataBesideTheDeck) {
 
   // Every plot from its menu, as a child window of its own.
   Open(W->GraphicsMenu);
-  for (QAction* a : {W->mrealKxx, W->mRealKppx, W->mdampCXX, W->mDampCppx, W->ForceResponseAmplitude1,
-                     W->MomentResponseAmplitude1}) {
+  for (const TPlotDefinition& d : ResultPlotTable()) {
+    if (!d.MenuCaption) continue;
+    QAction* a = W->PlotItem(W->Plots().*d.Plot);
     SCOPED_TRACE(a->text().toStdString());
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
@@ -598,9 +599,10 @@ TEST_F(MainWindowTest, ARunWithoutStiffnessMatrixOffersTheResponseOnly) {
     RunAnalysis(messages);
   }
   Open(W->GraphicsMenu);
-  for (QAction* a : {W->mrealKxx, W->mRealKppx, W->mdampCXX, W->mDampCppx})
-    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-  for (QAction* a : {W->ForceResponseAmplitude1, W->MomentResponseAmplitude1, W->FootingResponseAmplitudeDisplacement1})
+  TResultPlots& plots = W->Plots();
+  for (TGraphPlot* plot : {&plots.pltRealKXX, &plots.pltRealKPPX, &plots.pltDampCXX, &plots.pltDampCPPX})
+    EXPECT_FALSE(W->PlotItem(*plot)->isEnabled()) << plot->objectName().toStdString();
+  for (QAction* a : {W->PlotItem(plots.pltDxyzR), W->PlotItem(plots.pltMxyzR), W->FootingResponseAmplitudeDisplacement1})
     EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 }
 
@@ -629,8 +631,8 @@ TEST_F(MainWindowTest, OlderPlotDataIsNotOfferedAfterARunThatWroteNone) {
   EXPECT_TRUE(messages.Messages[0].Text.startsWith(QStringLiteral("The analysis did not complete")));
   EXPECT_FALSE(W->PlotDataLoaded());
   Open(W->GraphicsMenu);
-  EXPECT_FALSE(W->mrealKxx->isEnabled());
-  EXPECT_FALSE(W->ForceResponseAmplitude1->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltRealKXX)->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltDxyzR)->isEnabled());
 
   // Opening the project again reads the file beside it, as any opening does.
   W->OpenFileName(deck);
@@ -764,7 +766,7 @@ TEST_F(MainWindowTest, ACompletedTransientRunOffersTheReportThatHoldsItsTimeHist
   ASSERT_EQ(Launcher.Documents.size(), 1);
   EXPECT_EQ(Launcher.Documents[0].toLocalFile(), report);
   Open(W->GraphicsMenu);
-  EXPECT_FALSE(W->ForceResponseAmplitude1->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltDxyzR)->isEnabled());
 }
 
 // A completed run whose report ends with the engine's warning says how many
