@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QGridLayout;
 class QGroupBox;
@@ -110,7 +111,7 @@ private:
   TProjectAccessor FProject;
   QList<TBinding> FBindings;
   QList<TRowCount> FRowCounts;
-  int FLoadedUnits = 0;  // the unit system the boxes show; 0 before their first load
+  std::optional<TUnits> FLoadedUnits;  // the unit system the boxes show; none before their first load
 };
 
 }  // namespace zavik

@@ -626,7 +626,7 @@ void TMainForm::OpenDroppedFiles(const QStringList& Paths) {
 
 void TMainForm::UpdatePrevFile(const QString& Path) { FSettings.UpdatePrevFile(Path); }
 
-bool TMainForm::LoadPlotFile(const QString& FileName) { return FPlots.LoadPlotFile(FileName, Code(FProject->Units)); }
+bool TMainForm::LoadPlotFile(const QString& FileName) { return FPlots.LoadPlotFile(FileName, FProject->Units); }
 
 void TMainForm::UpdatePlotNote() {
   if (!FProject || FDestroying) return;

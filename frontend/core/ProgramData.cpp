@@ -83,8 +83,8 @@ void TProgramData::ConvertUnits(TUnits Target) {
     for (long double* v : {&MomentX, &MomentY, &MomentZ}) *v *= momentFactor;
   }
   Units = Target;
-  for (TGridTable* t : FTables->Tables()) t->SetUnits(Code(Target));
-  emit FTables->UnitsConverted(Code(Target));
+  for (TGridTable* t : FTables->Tables()) t->SetUnits(Target);
+  emit FTables->UnitsConverted(Target);
 }
 
 }  // namespace zavik

@@ -5,6 +5,8 @@
 // unit templates, text scale, markers, layout switches. It draws nothing; the
 // plot window (PlotForm.h) draws it and is opened with ShowPlot.
 
+#include "controls/ColumnUnits.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -117,10 +119,10 @@ public:
   // Lets the owner override each curve's legend name (curve index, name).
   std::function<void(int, QString&)> OnGetCaption;
 
-  // Unit system for the unit templates: 1 English, 2 SI, 3 templates shown as
-  // they are; clamped to 1..3.
-  int Units() const { return FUnits; }
-  void SetUnits(int Value);
+  // Unit system for the unit templates (in their own letters: shown as they
+  // are); a number that is no system counts as the nearest.
+  TUnits Units() const { return FUnits; }
+  void SetUnits(TUnits Value);
 
   // Line set 1: the curves of graph 1.
   TLineSet Curves{*this};
@@ -163,7 +165,7 @@ signals:
   void NoteChanged();
 
 private:
-  int FUnits = 1;
+  TUnits FUnits = TUnits::English;
 };
 
 }  // namespace zavik

@@ -118,7 +118,7 @@ void TResultPlots::SetDataNote(const QString& Note) {
   for (TGraphPlot* plot : All()) plot->SetDataNote(Note);
 }
 
-bool TResultPlots::LoadPlotFile(const QString& FileName, int Units) {
+bool TResultPlots::LoadPlotFile(const QString& FileName, TUnits Units) {
   FFrequencyCount = 0;
   for (TGraphPlot* plot : All()) {
     plot->Clear();

@@ -52,7 +52,7 @@ public:
   // unit system Units. A file that cannot be opened or read, or whose words are
   // not the numbers the records hold, gives false: the plots keep what was read
   // so far and their units are left alone.
-  bool LoadPlotFile(const QString& FileName, int Units);
+  bool LoadPlotFile(const QString& FileName, TUnits Units);
 
   // The note every plot shows with its data (TGraphPlot::DataNote).
   void SetDataNote(const QString& Note);

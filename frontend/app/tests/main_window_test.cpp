@@ -670,7 +670,7 @@ TEST_F(MainWindowTest, DecksWhoseNamesHoldDotsKeepTheirOwnFilesAndResults) {
     EXPECT_EQ(W->windowTitle(), QStringLiteral("ZAVIK 3.0.15 - J") + name.mid(1));
     EXPECT_TRUE(W->PlotDataLoaded());
     TResultPlots own;
-    ASSERT_TRUE(own.LoadPlotFile(folder + QLatin1Char('/') + name + QStringLiteral(".kqp"), Code(W->Project().Units)));
+    ASSERT_TRUE(own.LoadPlotFile(folder + QLatin1Char('/') + name + QStringLiteral(".kqp"), W->Project().Units));
     ASSERT_EQ(W->Plots().pltRealKXX.PointCount(), lines[name]);
     EXPECT_EQ(W->Plots().pltRealKXX.Point(0, 1).Y, own.pltRealKXX.Point(0, 1).Y) << name.toStdString();
   }

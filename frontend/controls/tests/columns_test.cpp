@@ -35,23 +35,23 @@ class FloatConversionTest : public ::testing::TestWithParam<ConversionRow> {};
 TEST_P(FloatConversionTest, ConvertsBothWaysByTheUnitFactors) {
   const ConversionRow& row = GetParam();
   TGridTable table;
-  table.SetUnits(2);
+  table.SetUnits(TUnits::SI);
   auto* c = Add<TFloatColumn>(table);
   c->UnitTemplate = QString::fromLatin1(row.Template);
   table.SetRowCount(2);
   c->SetFloat(0, 1.0L);
   c->SetFloat(1, -37.25L);
 
-  table.SetUnits(1);
+  table.SetUnits(TUnits::English);
   EXPECT_NEAR(double(c->GetFloat(0)) / row.SiToEnglish, 1.0, 1e-15);
   EXPECT_NEAR(double(c->GetFloat(1)) / row.SiToEnglish, -37.25, 37.25e-15);
-  table.SetUnits(2);
+  table.SetUnits(TUnits::SI);
   EXPECT_NEAR(double(c->GetFloat(0)), 1.0, 1e-15);
   EXPECT_NEAR(double(c->GetFloat(1)), -37.25, 37.25e-15);
   // The dimension-letter system holds the values as they are.
-  table.SetUnits(3);
+  table.SetUnits(TUnits::Letters);
   EXPECT_NEAR(double(c->GetFloat(1)), -37.25, 37.25e-15);
-  table.SetUnits(1);
+  table.SetUnits(TUnits::English);
   EXPECT_NEAR(double(c->GetFloat(1)), -37.25, 37.25e-15);
 }
 
@@ -81,18 +81,18 @@ INSTANTIATE_TEST_SUITE_P(Templates, FloatConversionTest, ::testing::Values(
 
 TEST(FloatConversion, MatchesPhysicalUnits) {
   // 1 kN/m^3 is 6.36588 lbf/ft^3; 1 m/s is 3.28084 ft/s.
-  EXPECT_NEAR(double(UnitConversionFactor(2, 1, QStringLiteral("F/L2^3"))), 6.36588, 1e-5);
-  EXPECT_NEAR(double(UnitConversionFactor(2, 1, QStringLiteral("L2/SEC"))), 3.28084, 1e-5);
-  EXPECT_NEAR(double(UnitConversionFactor(1, 2, QStringLiteral("L"))), 0.0254, 1e-12);
+  EXPECT_NEAR(double(UnitConversionFactor(TUnits::SI, TUnits::English, QStringLiteral("F/L2^3"))), 6.36588, 1e-5);
+  EXPECT_NEAR(double(UnitConversionFactor(TUnits::SI, TUnits::English, QStringLiteral("L2/SEC"))), 3.28084, 1e-5);
+  EXPECT_NEAR(double(UnitConversionFactor(TUnits::English, TUnits::SI, QStringLiteral("L"))), 0.0254, 1e-12);
 }
 
 struct TranslateRow {
   const char* Template;
-  int System;
+  TUnits System;
   const char* Text;
 };
 
-void PrintTo(const TranslateRow& R, std::ostream* Os) { *Os << R.Template << ' ' << R.System; }
+void PrintTo(const TranslateRow& R, std::ostream* Os) { *Os << R.Template << ' ' << int(R.System); }
 
 class TranslateUnitTextTest : public ::testing::TestWithParam<TranslateRow> {};
 
@@ -103,20 +103,20 @@ TEST_P(TranslateUnitTextTest, NamesTheUnits) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, TranslateUnitTextTest, ::testing::Values(
-  TranslateRow{"L2/SEC",  1, "ft/SEC"},
-  TranslateRow{"L2/SEC",  2, "m/SEC"},
-  TranslateRow{"L2/SEC",  3, "L/SEC"},
-  TranslateRow{"F/L2^3",  1, "lbs/ft^3"},
-  TranslateRow{"F/L2^3",  2, "kN/m^3"},
-  TranslateRow{"F/L2^3",  3, "F/L^3"},
-  TranslateRow{"F6",      1, "slug"},
-  TranslateRow{"F4",      1, "lb-sec2/in"},
-  TranslateRow{"F4",      3, "M"},
-  TranslateRow{"F5",      3, "T"},
-  TranslateRow{"F1",      2, "kN"},
-  TranslateRow{"L1",      2, "mm"},
-  TranslateRow{"L3",      1, "rad"},
-  TranslateRow{"DEGREES", 1, "DEGREES"}));
+  TranslateRow{"L2/SEC",  TUnits::English, "ft/SEC"},
+  TranslateRow{"L2/SEC",  TUnits::SI, "m/SEC"},
+  TranslateRow{"L2/SEC",  TUnits::Letters, "L/SEC"},
+  TranslateRow{"F/L2^3",  TUnits::English, "lbs/ft^3"},
+  TranslateRow{"F/L2^3",  TUnits::SI, "kN/m^3"},
+  TranslateRow{"F/L2^3",  TUnits::Letters, "F/L^3"},
+  TranslateRow{"F6",      TUnits::English, "slug"},
+  TranslateRow{"F4",      TUnits::English, "lb-sec2/in"},
+  TranslateRow{"F4",      TUnits::Letters, "M"},
+  TranslateRow{"F5",      TUnits::Letters, "T"},
+  TranslateRow{"F1",      TUnits::SI, "kN"},
+  TranslateRow{"L1",      TUnits::SI, "mm"},
+  TranslateRow{"L3",      TUnits::English, "rad"},
+  TranslateRow{"DEGREES", TUnits::English, "DEGREES"}));
 // clang-format on
 
 TEST(FloatColumn, HeaderCarriesTheUnitOfTheTableSystem) {
@@ -125,7 +125,7 @@ TEST(FloatColumn, HeaderCarriesTheUnitOfTheTableSystem) {
   c->UnitTemplate = QStringLiteral("L2/SEC");
   EXPECT_EQ(c->GetHeader(0), QStringLiteral("Shear wave"));
   EXPECT_EQ(c->GetHeader(1), QStringLiteral("velocity,  (ft/SEC)  "));
-  table.SetUnits(2);
+  table.SetUnits(TUnits::SI);
   EXPECT_EQ(c->GetHeader(1), QStringLiteral("velocity,  (m/SEC)  "));
   c->UnitTemplate.clear();
   EXPECT_EQ(c->GetHeader(1), QStringLiteral("velocity, "));

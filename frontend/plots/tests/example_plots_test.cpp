@@ -62,7 +62,7 @@ std::set<int> CurvesUnder(const TGraphPlot& Plot, const TPlotLayout& L, const QR
 void LoadExample(TResultPlots& Plots, const char* Deck) {
   const TExampleRuns& runs = TExampleRuns::Get();
   ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
-  ASSERT_TRUE(Plots.LoadPlotFile(runs.PlotFile(QLatin1String(Deck)), 2));
+  ASSERT_TRUE(Plots.LoadPlotFile(runs.PlotFile(QLatin1String(Deck)), TUnits::SI));
 }
 
 // Every menu plot of every example that has curves, at every window size.
@@ -73,7 +73,7 @@ void ForEveryShownPlot(TCheck Check) {
   int looked = 0;
   for (const QString& deck : runs.Decks) {
     TResultPlots plots;
-    ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(deck), 2));
+    ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(deck), TUnits::SI));
     // The plots of the Graphics menu.
     for (const TPlotDefinition& d : ResultPlotTable()) {
       TGraphPlot& plot = plots.*d.Plot;
