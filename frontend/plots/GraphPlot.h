@@ -43,8 +43,6 @@ public:
   // curve's index when there is one; else CurveName followed by Number.
   QString GetName() const;
 
-  TGraphPlot& Owner() const { return *FOwner; }
-
   long double Number = 0;
   QString Name;
   bool Shown = true;
@@ -143,11 +141,6 @@ public:
   void SetPointCount(int N) { Curves.SetPointCount(N); }
 
   int LayerCount() const { return LayerLines.Count(); }
-  int LayerPointCount() const { return LayerLines.PointCount(); }
-  int LineCount2() const { return Curves2.Count(); }
-  int PointCount2() const { return Curves2.PointCount(); }
-  int LineCount3() const { return Curves3.Count(); }
-  int PointCount3() const { return Curves3.PointCount(); }
 
   // Every curve set emptied; settings kept.
   void Clear();
