@@ -62,8 +62,9 @@ QStringList MenuBarOutline(QMenuBar* Bar) {
   return lines;
 }
 
-// Of every menu shown as it opens, the items that are off and those that
-// are checked: "&Data off: Pile Cap Shape/Dimension, ...; checked: ...".
+// Of every menu shown that has any, as it opens, the items that are off and
+// those that are checked: "&Data off: Pile Cap Shape/Dimension, ...;
+// checked: ...".
 QStringList MenuStates(QMenuBar* Bar) {
   QStringList states;
   for (QAction* top : Bar->actions()) {
@@ -77,6 +78,7 @@ QStringList MenuStates(QMenuBar* Bar) {
       if (!a->isEnabled()) off << a->text();
       if (a->isChecked()) checked << a->text();
     }
+    if (off.isEmpty() && checked.isEmpty()) continue;
     QString state = top->text();
     if (!off.isEmpty()) state += QStringLiteral(" off: ") + off.join(QStringLiteral(", "));
     if (!checked.isEmpty()) state += QStringLiteral("; checked: ") + checked.join(QStringLiteral(", "));
@@ -192,94 +194,47 @@ TEST_P(ExampleMenus, EnableAndCheckTheItemsOfTheProject) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleMenus, ::testing::Values(
   TExampleMenus{"half-space-harmonic.kqd", {
-    "&File",
     "&Data off: Pile Cap Shape/Dimension, Foundation Layer, Pile Cap Mass Properties, Pile Coordinates, &Pile Properties, Pile Elements, Soil &Layer Data, Soil Column Layer, Transient Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Harmonic Loading, NonQuadratic",
     "&Computation off: Edit &Processor-Run Notes",
-    "&Graphics",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"half-space-transient.kqd", {
-    "&File",
     "&Data off: Pile Cap Shape/Dimension, Foundation Layer, Pile Cap Mass Properties, Pile Coordinates, &Pile Properties, Pile Elements, Soil &Layer Data, Soil Column Layer, Harmonic Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Transient Loading, NonQuadratic",
     "&Computation off: Edit &Processor-Run Notes",
     "&Graphics off: &Translational Stiffness (Kxx, Kyy, Kww), Rotational Stiffness (Kppx, Kppy, Kzt), Translational Damping (Cxx, Cyy, Cww), Rotational Damping (Cppx, Cppy, Czt), Footing Response Amplitude (Displacement), Footing Response Amplitude (Rotation), Interactive Footing Response Amplitude ",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"half-space-random.kqd", {
-    "&File",
     "&Data off: Pile Cap Shape/Dimension, Foundation Layer, Pile Cap Mass Properties, Pile Coordinates, &Pile Properties, Pile Elements, Soil &Layer Data, Soil Column Layer, Harmonic Loading Data, Transient Loading Data; checked: &SI Units (kN, Mg, m), Random Loading, NonQuadratic",
     "&Computation off: Edit &Processor-Run Notes",
     "&Graphics off: Footing Response Amplitude (Displacement), Footing Response Amplitude (Rotation), Interactive Footing Response Amplitude ",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"stratum-rectangular.kqd", {
-    "&File",
     "&Data off: Pile Cap Shape/Dimension, Foundation Layer, Pile Cap Mass Properties, Pile Coordinates, &Pile Properties, Pile Elements, Soil &Layer Data, Side Soil, Soil Column Layer, Transient Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Harmonic Loading, Quadratic",
     "&Computation off: Edit &Processor-Run Notes",
-    "&Graphics",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"single-pile.kqd", {
-    "&File",
     "&Data off: Option of Foundation Shape, Footing Mass Parameters, Foundation Dimension and Constants, Foundation Layer, Soil Column Layer, Transient Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Harmonic Loading, NonQuadratic",
     "&Computation off: Edit &Processor-Run Notes",
-    "&Graphics",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"pile-group.kqd", {
-    "&File",
     "&Data off: Option of Foundation Shape, Footing Mass Parameters, Foundation Dimension and Constants, Foundation Layer, Soil Column Layer, Transient Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Harmonic Loading, Quadratic",
     "&Computation off: Edit &Processor-Run Notes",
-    "&Graphics",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"pile-group-interaction.kqd", {
-    "&File",
     "&Data off: Option of Foundation Shape, Footing Mass Parameters, Foundation Dimension and Constants, Foundation Layer, Soil Column Layer, Transient Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Harmonic Loading, NonQuadratic",
     "&Computation off: Edit &Processor-Run Notes",
-    "&Graphics",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"pile-group-battered.kqd", {
-    "&File",
     "&Data off: Option of Foundation Shape, Footing Mass Parameters, Foundation Dimension and Constants, Foundation Layer, Soil Column Layer, Transient Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Harmonic Loading, NonQuadratic",
     "&Computation off: Edit &Processor-Run Notes",
-    "&Graphics",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"multilayer-column.kqd", {
-    "&File",
     "&Data off: Pile Cap Shape/Dimension, Pile Cap Mass Properties, Pile Coordinates, &Pile Properties, Pile Elements, Soil &Layer Data, Transient Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Harmonic Loading, NonQuadratic",
     "&Computation off: Edit &Processor-Run Notes",
-    "&Graphics",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }},
   TExampleMenus{"no-matrix.kqd", {
-    "&File",
     "&Data off: Pile Cap Shape/Dimension, Foundation Layer, Pile Cap Mass Properties, Pile Coordinates, &Pile Properties, Pile Elements, Soil &Layer Data, Soil Column Layer, Transient Loading Data, Random Loading Data; checked: &SI Units (kN, Mg, m), Harmonic Loading, NonQuadratic",
     "&Computation off: Edit &Processor-Run Notes",
     "&Graphics off: &Translational Stiffness (Kxx, Kyy, Kww), Rotational Stiffness (Kppx, Kppy, Kzt), Translational Damping (Cxx, Cyy, Cww), Rotational Damping (Cppx, Cppy, Czt)",
-    "View Geometry",
-    "&Window",
-    "&Help",
   }}
 ), [](const ::testing::TestParamInfo<TExampleMenus>& Info) {
   return QString::fromLatin1(Info.param.Deck).remove(QStringLiteral(".kqd")).remove(QLatin1Char('-')).toStdString();
