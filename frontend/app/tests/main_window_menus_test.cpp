@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,14 +27,16 @@ void Open(QMenu* Menu) {
 
 // Every item of an open menu in its order, a submenu's after it (opened in
 // turn), with how deep it stands. Items without a caption that are hidden
-// (the recent files and the window list without entries) are left out.
-void Items(QMenu* Menu, int Depth, std::vector<std::pair<QAction*, int>>& Found) {
+// (the recent files and the window list without entries) are left out, and
+// those LeftOut names.
+void Items(QMenu* Menu, int Depth, const std::function<bool(QAction*)>& LeftOut,
+           std::vector<std::pair<QAction*, int>>& Found) {
   for (QAction* a : Menu->actions()) {
-    if (!a->isVisible() && a->text().isEmpty() && !a->isSeparator()) continue;
+    if ((!a->isVisible() && a->text().isEmpty() && !a->isSeparator()) || LeftOut(a)) continue;
     Found.emplace_back(a, Depth);
     if (QMenu* sub = a->menu()) {
       Open(sub);
-      Items(sub, Depth + 1, Found);
+      Items(sub, Depth + 1, LeftOut, Found);
     }
   }
 }
@@ -41,13 +44,13 @@ void Items(QMenu* Menu, int Depth, std::vector<std::pair<QAction*, int>>& Found)
 // The items of each menu of the bar, one a line under the menu's title, a
 // submenu's indented under it: "----" a separator; a caption, its shortcut
 // after " | ", then "(hidden)", "(off)", "[x]" checked or "[ ]" checkable.
-QStringList MenuBarOutline(QMenuBar* Bar) {
+QStringList MenuBarOutline(QMenuBar* Bar, const std::function<bool(QAction*)>& LeftOut) {
   QStringList lines;
   for (QAction* top : Bar->actions()) {
     lines << top->text() + (top->isVisible() ? QString() : QStringLiteral(" (hidden)"));
     Open(top->menu());
     std::vector<std::pair<QAction*, int>> items;
-    Items(top->menu(), 1, items);
+    Items(top->menu(), 1, LeftOut, items);
     for (auto [a, depth] : items) {
       QString line = QString(4 * depth, QLatin1Char(' ')) + (a->isSeparator() ? QStringLiteral("----") : a->text());
       if (!a->shortcut().isEmpty()) line += QStringLiteral(" | ") + a->shortcut().toString(QKeySequence::PortableText);
@@ -65,13 +68,13 @@ QStringList MenuBarOutline(QMenuBar* Bar) {
 // Of every menu shown that has any, as it opens, the items that are off and
 // those that are checked: "&Data off: Pile Cap Shape/Dimension, ...;
 // checked: ...".
-QStringList MenuStates(QMenuBar* Bar) {
+QStringList MenuStates(QMenuBar* Bar, const std::function<bool(QAction*)>& LeftOut) {
   QStringList states;
   for (QAction* top : Bar->actions()) {
     if (!top->isVisible()) continue;
     Open(top->menu());
     std::vector<std::pair<QAction*, int>> items;
-    Items(top->menu(), 1, items);
+    Items(top->menu(), 1, LeftOut, items);
     QStringList off, checked;
     for (auto [a, depth] : items) {
       if (!a->isVisible() || a->isSeparator()) continue;
@@ -87,90 +90,103 @@ QStringList MenuStates(QMenuBar* Bar) {
   return states;
 }
 
+// The menus of a new project, as they were recorded.
+// clang-format off
+const QStringList NewProjectMenus = {
+  "&File",
+  "    &New | Ctrl+N",
+  "    &Open... | Ctrl+O",
+  "    &Save | Ctrl+S",
+  "    Save &As...",
+  "    ---- (hidden)",
+  "    ---- (hidden)",
+  "    Save Bitmap (hidden)",
+  "    Page Setup (hidden)",
+  "    Print Page (hidden)",
+  "    ----",
+  "    E&xit",
+  "&Data",
+  "    &Title",
+  "    &Units",
+  "        &English Units (lbs, slug, ft) [ ]",
+  "        &SI Units (kN, Mg, m) [x]",
+  "    ----",
+  "    Option of Foundation System",
+  "    Option of Loading",
+  "        Harmonic Loading [x]",
+  "        Transient Loading [ ]",
+  "        Random Loading [ ]",
+  "    ----",
+  "    Option of Foundation Shape",
+  "    Pile Cap Shape/Dimension (off)",
+  "    Footing Mass Parameters",
+  "    Foundation Dimension and Constants",
+  "    Foundation Layer (off)",
+  "    Pile Cap Mass Properties (off)",
+  "    Pile Coordinates (off)",
+  "    &Pile Properties (off)",
+  "    Pile Elements (off)",
+  "    ----",
+  "    Soil &Layer Data (off)",
+  "    Soil Data Below Footing/PileTip",
+  "    Side Soil of Fondation",
+  "    Soil Column Layer (off)",
+  "    ----",
+  "    Harmonic Loading Data",
+  "        Quadratic [ ]",
+  "        NonQuadratic [x]",
+  "    Transient Loading Data (off)",
+  "    Random Loading Data (off)",
+  "    ----",
+  "    Control &Options...",
+  "&Computation",
+  "    &Run Analysis",
+  "    ----",
+  "    Edit I&nput Text (off)",
+  "    Edit &Processor-Run Notes (off)",
+  "    Edit &Output Text (off)",
+  "&Graphics",
+  "    &Translational Stiffness (Kxx, Kyy, Kww) (off)",
+  "    Rotational Stiffness (Kppx, Kppy, Kzt) (off)",
+  "    Translational Damping (Cxx, Cyy, Cww) (off)",
+  "    Rotational Damping (Cppx, Cppy, Czt) (off)",
+  "    ----",
+  "    Footing Response Amplitude (Displacement) (off)",
+  "    Footing Response Amplitude (Rotation) (off)",
+  "    Interactive Footing Response Amplitude  (off)",
+  "View Geometry",
+  "    Top View",
+  "    Side View (XZ-Plane)",
+  "    Side View (YZ-Plane)",
+  "    3D View",
+  "&Window",
+  "    &Cascade",
+  "    &Arrange Icons",
+  "    ---- (hidden)",
+  "Show 3D View (hidden)",
+  "&Help",
+  "    &About...",
+};
+// clang-format on
+
+// The Graphics items of plots added to the plots' table since the menus were
+// recorded here: the table describes them, and a new plot changes no test.
+std::function<bool(QAction*)> AddedPlotItems(TMainForm& W) {
+  return [&W](QAction* A) {
+    for (const TPlotDefinition& d : ResultPlotTable())
+      if (d.MenuCaption && W.PlotItem(W.Plots().*d.Plot) == A)
+        return !NewProjectMenus.contains(QStringLiteral("    ") + A->text() + QStringLiteral(" (off)"));
+    return false;
+  };
+}
+
 void ExpectLines(const QStringList& Actual, const QStringList& Expected) {
   for (qsizetype i = 0; i < std::max(Actual.size(), Expected.size()); ++i)
     EXPECT_EQ(Actual.value(i).toStdString(), Expected.value(i).toStdString()) << "line " << i + 1;
 }
 
 TEST_F(MainWindowTest, TheMenuBarOfANewProject) {
-  // clang-format off
-  const QStringList expected = {
-    "&File",
-    "    &New | Ctrl+N",
-    "    &Open... | Ctrl+O",
-    "    &Save | Ctrl+S",
-    "    Save &As...",
-    "    ---- (hidden)",
-    "    ---- (hidden)",
-    "    Save Bitmap (hidden)",
-    "    Page Setup (hidden)",
-    "    Print Page (hidden)",
-    "    ----",
-    "    E&xit",
-    "&Data",
-    "    &Title",
-    "    &Units",
-    "        &English Units (lbs, slug, ft) [ ]",
-    "        &SI Units (kN, Mg, m) [x]",
-    "    ----",
-    "    Option of Foundation System",
-    "    Option of Loading",
-    "        Harmonic Loading [x]",
-    "        Transient Loading [ ]",
-    "        Random Loading [ ]",
-    "    ----",
-    "    Option of Foundation Shape",
-    "    Pile Cap Shape/Dimension (off)",
-    "    Footing Mass Parameters",
-    "    Foundation Dimension and Constants",
-    "    Foundation Layer (off)",
-    "    Pile Cap Mass Properties (off)",
-    "    Pile Coordinates (off)",
-    "    &Pile Properties (off)",
-    "    Pile Elements (off)",
-    "    ----",
-    "    Soil &Layer Data (off)",
-    "    Soil Data Below Footing/PileTip",
-    "    Side Soil of Fondation",
-    "    Soil Column Layer (off)",
-    "    ----",
-    "    Harmonic Loading Data",
-    "        Quadratic [ ]",
-    "        NonQuadratic [x]",
-    "    Transient Loading Data (off)",
-    "    Random Loading Data (off)",
-    "    ----",
-    "    Control &Options...",
-    "&Computation",
-    "    &Run Analysis",
-    "    ----",
-    "    Edit I&nput Text (off)",
-    "    Edit &Processor-Run Notes (off)",
-    "    Edit &Output Text (off)",
-    "&Graphics",
-    "    &Translational Stiffness (Kxx, Kyy, Kww) (off)",
-    "    Rotational Stiffness (Kppx, Kppy, Kzt) (off)",
-    "    Translational Damping (Cxx, Cyy, Cww) (off)",
-    "    Rotational Damping (Cppx, Cppy, Czt) (off)",
-    "    ----",
-    "    Footing Response Amplitude (Displacement) (off)",
-    "    Footing Response Amplitude (Rotation) (off)",
-    "    Interactive Footing Response Amplitude  (off)",
-    "View Geometry",
-    "    Top View",
-    "    Side View (XZ-Plane)",
-    "    Side View (YZ-Plane)",
-    "    3D View",
-    "&Window",
-    "    &Cascade",
-    "    &Arrange Icons",
-    "    ---- (hidden)",
-    "Show 3D View (hidden)",
-    "&Help",
-    "    &About...",
-  };
-  // clang-format on
-  ExpectLines(MenuBarOutline(W->menuBar()), expected);
+  ExpectLines(MenuBarOutline(W->menuBar(), AddedPlotItems(*W)), NewProjectMenus);
 }
 
 struct TExampleMenus {
@@ -188,7 +204,7 @@ TEST_P(ExampleMenus, EnableAndCheckTheItemsOfTheProject) {
   ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
   W->OpenFileName(QFileInfo(runs.PlotFile(QLatin1String(GetParam().Deck))).dir().filePath(QLatin1String(GetParam().Deck)));
   ASSERT_TRUE(W->PlotDataLoaded());
-  ExpectLines(MenuStates(W->menuBar()), GetParam().States);
+  ExpectLines(MenuStates(W->menuBar(), AddedPlotItems(*W)), GetParam().States);
 }
 
 // clang-format off

@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,27 +179,29 @@ TEST(LoaderOnExamples, NothingOfAnEarlierFileSurvives) {
 }
 
 // One line per plot: its captions and unit templates, its curves by their
-// legend names and the digest of their points (every coordinate in full), as
-// the plots of a file are loaded and shown.
+// legend names, the digest of their points (every coordinate in full) as the
+// plots of a file are loaded and shown, and its Graphics item.
 QStringList Described(TResultPlots& Plots, const QString& Deck) {
   QStringList lines;
-  for (TGraphPlot* plot : Plots.All()) {
+  for (const TPlotDefinition& d : ResultPlotTable()) {
+    const TGraphPlot& plot = Plots.*d.Plot;
     QCryptographicHash points(QCryptographicHash::Sha256);
     QStringList names;
-    for (int k = 0; k < plot->LineCount(); ++k) {
-      names << QLatin1Char('"') + plot->Line(k).GetName() + QLatin1Char('"');
-      for (int p = 0; p < plot->Line(k).PointCount(); ++p) {
-        const TFloatPoint& at = plot->Line(k).GetPoint(p);
+    for (int k = 0; k < plot.LineCount(); ++k) {
+      names << QLatin1Char('"') + plot.Line(k).GetName() + QLatin1Char('"');
+      for (int p = 0; p < plot.Line(k).PointCount(); ++p) {
+        const TFloatPoint& at = plot.Line(k).GetPoint(p);
         char text[80];
         std::snprintf(text, sizeof text, "%La %La\n", at.X, at.Y);
         points.addData(QByteArrayView(text));
       }
     }
-    QString line = Deck + QLatin1Char(' ') + plot->objectName();
-    for (const QString* text : {&plot->Caption, &plot->XCaption, &plot->XUnits, &plot->YCaption, &plot->YUnits})
+    QString line = Deck + QLatin1Char(' ') + plot.objectName();
+    for (const QString* text : {&plot.Caption, &plot.XCaption, &plot.XUnits, &plot.YCaption, &plot.YUnits})
       line += QStringLiteral(" \"%1\"").arg(*text);
-    line += QStringLiteral(" units %1 curves %2 points %3 ").arg(int(plot->Units())).arg(plot->LineCount()).arg(plot->PointCount());
+    line += QStringLiteral(" units %1 curves %2 points %3 ").arg(int(plot.Units())).arg(plot.LineCount()).arg(plot.PointCount());
     line += names.join(QLatin1Char(' ')) + QLatin1Char(' ') + QString::fromLatin1(points.result().toHex().left(16));
+    if (d.MenuCaption) line += QStringLiteral(" menu \"%1\"").arg(QLatin1String(d.MenuCaption));
     lines << line;
   }
   return lines;
@@ -206,9 +209,10 @@ QStringList Described(TResultPlots& Plots, const QString& Deck) {
 
 // Every plot of every example (and of the harmonic footing without MATRIX)
 // as it was recorded when the plots were first described in one table:
-// captions, units, curves, their names and every value loaded. A difference
-// is a change of what the user sees; the description of this build is
-// written beside the test program to be compared with the recording.
+// captions, units, curves, their names, every value loaded and the Graphics
+// item. A difference is a change of what the user sees; a plot added since
+// is not in the recording. The description of this build is written beside
+// the test program, to be compared with the recording.
 TEST(LoaderOnExamples, EveryPlotOfEveryExampleIsAsRecorded) {
   const TExampleRuns& runs = TExampleRuns::Get();
   ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
@@ -219,13 +223,18 @@ TEST(LoaderOnExamples, EveryPlotOfEveryExampleIsAsRecorded) {
     ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(deck), TUnits::SI));
     described << Described(plots, deck);
   }
+  QFile actual(QStringLiteral("example_plots.actual.txt"));
+  if (actual.open(QIODevice::WriteOnly)) actual.write(described.join(QLatin1Char('\n')).toUtf8() + '\n');
+
   QFile recorded(QStringLiteral(ZAV_PLOT_REFERENCE));
   ASSERT_TRUE(recorded.open(QIODevice::ReadOnly)) << ZAV_PLOT_REFERENCE;
   const QStringList expected = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  QFile actual(QStringLiteral("example_plots.actual.txt"));
-  if (actual.open(QIODevice::WriteOnly)) actual.write(described.join(QLatin1Char('\n')).toUtf8() + '\n');
-  ASSERT_EQ(described.size(), expected.size());
-  for (qsizetype i = 0; i < described.size(); ++i) EXPECT_EQ(described[i], expected[i]);
+  ASSERT_FALSE(expected.isEmpty());
+  // By the deck and the plot's name, the first two words of a line.
+  QHash<QString, QString> byPlot;
+  for (const QString& line : described) byPlot.insert(line.section(QLatin1Char(' '), 0, 1), line);
+  for (const QString& line : expected)
+    EXPECT_EQ(byPlot.value(line.section(QLatin1Char(' '), 0, 1)).toStdString(), line.toStdString());
 }
 
 class LoaderTest : public ::testing::Test {
