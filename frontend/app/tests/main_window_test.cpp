@@ -545,6 +545,7 @@ TEST_F(MainWindowTest, RunAnalysisWritesTheReportAndThePlotDataBesideTheDeck) {
 
   // Every plot from its menu, as a child window of its own.
   Open(W->GraphicsMenu);
+  QList<QWidget*> opened;
   for (const TPlotDefinition& d : ResultPlotTable()) {
     if (!d.MenuCaption) continue;
     QAction* a = W->PlotItem(W->Plots().*d.Plot);
@@ -552,9 +553,11 @@ TEST_F(MainWindowTest, RunAnalysisWritesTheReportAndThePlotDataBesideTheDeck) {
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
     ASSERT_TRUE(W->MdiArea()->activeSubWindow());
-    EXPECT_TRUE(qobject_cast<TPlotForm*>(W->MdiArea()->activeSubWindow()->widget()));
+    opened << W->MdiArea()->activeSubWindow()->widget();
+    EXPECT_TRUE(qobject_cast<TPlotForm*>(opened.last()));
   }
-  EXPECT_EQ(Children().size(), 6);
+  EXPECT_GE(opened.size(), 6);
+  EXPECT_EQ(Children(), opened);
   ASSERT_TRUE(W->FootingResponseAmplitudeDisplacement1->isEnabled());
   TModalDriver driver;
   QWidget* amplitude = nullptr;
