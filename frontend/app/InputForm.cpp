@@ -89,14 +89,14 @@ QGroupBox* TInputForm::Group(const QString& Caption, QGridLayout*& Grid) {
 
 void TInputForm::LoadBoxes(TProgramData& P) {
   for (TBinding& b : FBindings) {
-    b.Box->SetUnits(Code(P.Units));
+    b.Box->SetUnits(P.Units);
     b.Box->SetNumber(FieldValue(P, b.Field));
     b.Loaded = b.Box->text();
   }
-  FLoadedUnits = Code(P.Units);
+  FLoadedUnits = P.Units;
 }
 
-bool TInputForm::ShowsUnitsOf(const TProgramData& P) const { return FLoadedUnits == Code(P.Units); }
+bool TInputForm::ShowsUnitsOf(const TProgramData& P) const { return FLoadedUnits == P.Units; }
 
 void TInputForm::StoreBoxes(TProgramData& P) {
   if (!ShowsUnitsOf(P)) return;

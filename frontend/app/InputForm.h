@@ -108,7 +108,7 @@ private:
   TProjectAccessor FProject;
   QList<TBinding> FBindings;
   QList<TRowCount> FRowCounts;
-  int FLoadedUnits = 0;  // the unit system the boxes show; 0 before their first load
+  std::optional<TUnits> FLoadedUnits;  // the unit system the boxes show; none before their first load
 };
 
 }  // namespace zavik

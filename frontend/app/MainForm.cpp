@@ -183,155 +183,126 @@ TMainForm::~TMainForm() {
   delete FDlgAmpPlot;
 }
 
-void TMainForm::CreateMenus() {
-  QMenuBar* bar = menuBar();
+// Menus -------------------------------------------------------------------
 
-  FileMenu = bar->addMenu(QStringLiteral("&File"));
-  FileNew = Item(FileMenu, QStringLiteral("&New"), &TMainForm::FileNewClick);
-  FileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  FileOpen = Item(FileMenu, QStringLiteral("&Open..."), &TMainForm::FileOpenClick);
-  FileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  FileSave = Item(FileMenu, QStringLiteral("&Save"), &TMainForm::FileSaveClick);
-  FileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  FileSaveAs = Item(FileMenu, QStringLiteral("Save &As..."), &TMainForm::FileSaveAsClick);
-  RecentSeparator = FileMenu->addSeparator();
-  for (int i = 0; i < TMainSettings::MaxRecentFiles; ++i) {
-    RecentItems[i] = FileMenu->addAction(QString());
-    connect(RecentItems[i], &QAction::triggered, this, [this, i] {
-      Guarded(this, [this, i] {
-        if (!CommitEdits() || !QuerySaveChanges(*this)) return;
-        OpenFileName(FSettings.RecentFiles()[i]);
-      });
-    });
-  }
-  BitmapSeparator = FileMenu->addSeparator();
-  SaveBitmap = Item(FileMenu, QStringLiteral("Save Bitmap"), &TMainForm::SaveBitmapClick);
-  PageSetup = Item(FileMenu, QStringLiteral("Page Setup"), &TMainForm::PageSetupClick);
-  PrintPage = Item(FileMenu, QStringLiteral("Print Page"), &TMainForm::PrintPageClick);
-  FileMenu->addSeparator();
-  FileExit = Item(FileMenu, QStringLiteral("E&xit"), &TMainForm::FileExitClick);
-  connect(FileMenu, &QMenu::aboutToShow, this, [this] { Guarded(this, [this] { FileMenuClick(); }); });
-  PageSetup->setVisible(false);
+// An item of a menu list. An item with a caption is a command, or with
+// Place a submenu whose items Place adds; without a caption it is a
+// separator, or with Place the items Place adds in its stead.
+struct TMainForm::TMenuItem {
+  const char* Caption = nullptr;
+  QAction* TMainForm::*Kept = nullptr;  // the member that keeps it
+  void (TMainForm::*Slot)() = nullptr;
+  TMenuRule Rule = {};
+  QKeyCombination Shortcut = {};
+  void (TMainForm::*Place)(QMenu*) = nullptr;
+};
 
-  DataMenu = bar->addMenu(QStringLiteral("&Data"));
-  DataTitle = Item(DataMenu, QStringLiteral("&Title"), &TMainForm::DataTitleClick);
-  QMenu* units = DataMenu->addMenu(QStringLiteral("&Units"));
-  OptionsUnits = units->menuAction();
-  FUnitsGroup = new QActionGroup(this);
-  EnglishUnits = units->addAction(CodeCaption(TUnits::English));
-  SIUnits = units->addAction(CodeCaption(TUnits::SI));
-  for (auto [action, system] : {std::pair{EnglishUnits, TUnits::English}, std::pair{SIUnits, TUnits::SI}}) {
-    action->setCheckable(true);
-    FUnitsGroup->addAction(action);
-    connect(action, &QAction::triggered, this, [this, system] { Guarded(this, [this, system] { UnitsClick(system); }); });
-  }
-  connect(units, &QMenu::aboutToShow, this, &TMainForm::ApplyUnitsChecks);
-  DataMenu->addSeparator();
-  OptionofFoundationSystem1 =
-      Item(DataMenu, QStringLiteral("Option of Foundation System"), &TMainForm::OptionofFoundationSystem1Click);
-  QMenu* loading = DataMenu->addMenu(QStringLiteral("Option of Loading"));
-  OptionofLoading1 = loading->menuAction();
-  FLoadingGroup = new QActionGroup(this);
-  HarmonicLoading1 = loading->addAction(CodeCaption(TLoadType::Harmonic));
-  TransientLoading1 = loading->addAction(CodeCaption(TLoadType::Transient));
-  RandomLoading1 = loading->addAction(CodeCaption(TLoadType::Random));
-  for (auto [action, type] : {std::pair{HarmonicLoading1, TLoadType::Harmonic},
-                              std::pair{TransientLoading1, TLoadType::Transient},
-                              std::pair{RandomLoading1, TLoadType::Random}}) {
-    action->setCheckable(true);
-    FLoadingGroup->addAction(action);
-    connect(action, &QAction::triggered, this, [this, type] { Guarded(this, [this, type] { LoadingClick(type); }); });
-  }
-  DataMenu->addSeparator();
-  OptionofFoundationShape1 =
-      Item(DataMenu, QStringLiteral("Option of Foundation Shape"), &TMainForm::OptionofFoundationShape1Click);
-  PileCapShapeDimension1 =
-      Item(DataMenu, QStringLiteral("Pile Cap Shape/Dimension"), &TMainForm::OptionofFoundationShape1Click);
-  FootingMassParameters1 =
-      Item(DataMenu, QStringLiteral("Footing Mass Parameters"), &TMainForm::FootingMassParameters1Click);
-  FoundationDimensionandConstants1 = Item(DataMenu, QStringLiteral("Foundation Dimension and Constants"),
-                                          &TMainForm::FoundationDimensionandConstants1Click);
-  FoundationLayer1 = Item(DataMenu, QStringLiteral("Foundation Layer"), &TMainForm::FoundationLayer1Click);
-  PilecapDimension1 = Item(DataMenu, QStringLiteral("Pile Cap Mass Properties"), &TMainForm::PilecapDimension1Click);
-  PileCoordinates1 = Item(DataMenu, QStringLiteral("Pile Coordinates"), &TMainForm::PileCoordinates1Click);
-  PileProperties1 = Item(DataMenu, QStringLiteral("&Pile Properties"), &TMainForm::PileProperties1Click);
-  PileGroupArrangement1 = Item(DataMenu, QStringLiteral("Pile Elements"), &TMainForm::PileGroupArrangement1Click);
-  DataMenu->addSeparator();
-  SoilLayerCoordinates1 = Item(DataMenu, QStringLiteral("Soil &Layer Data"), &TMainForm::SoilLayerCoordinates1Click);
-  SoilDataBelowFoundationTip1 = Item(DataMenu, QStringLiteral("Soil Data Below Footing/PileTip"),
-                                     &TMainForm::SoilDataBelowFoundationTip1Click);
-  Sidesoilpilecap1 = Item(DataMenu, QStringLiteral("Side Soil of Pile Cap"), &TMainForm::Sidesoilpilecap1Click);
-  SoilLayerBelowFoundation1 =
-      Item(DataMenu, QStringLiteral("Soil Column Layer"), &TMainForm::SoilLayerBelowFoundation1Click);
-  DataMenu->addSeparator();
-  QMenu* harmonic = DataMenu->addMenu(QStringLiteral("Harmonic Loading Data"));
-  HarmonicLoadingData1 = harmonic->menuAction();
-  Quadratic1 = Item(harmonic, QStringLiteral("Quadratic"), &TMainForm::Quadratic1Click);
-  NonQuadratic1 = Item(harmonic, QStringLiteral("NonQuadratic"), &TMainForm::NonQuadratic1Click);
-  Quadratic1->setCheckable(true);
-  NonQuadratic1->setCheckable(true);
-  connect(harmonic, &QMenu::aboutToShow, this, [this] {
-    NonQuadratic1->setChecked(!FProject->Quadratic);
-    Quadratic1->setChecked(FProject->Quadratic);
-  });
-  TransientLoadingData1 =
-      Item(DataMenu, QStringLiteral("Transient Loading Data"), &TMainForm::TransientLoadingData1Click);
-  RandomLoadingData1 = Item(DataMenu, QStringLiteral("Random Loading Data"), &TMainForm::RandomLoadingData1Click);
-  DataMenu->addSeparator();
-  OptionsControl = Item(DataMenu, QStringLiteral("Control &Options..."), &TMainForm::OptionsControlClick);
-  connect(DataMenu, &QMenu::aboutToShow, this, [this] { Guarded(this, [this] { DataMenuClick(); }); });
+struct TMainForm::TMenu {
+  const char* Title;
+  QMenu* TMainForm::*Kept;
+  void (TMainForm::*Opening)();  // applies its rules as it opens
+  std::span<const TMenuItem> Items;
+};
 
-  CompMenu = bar->addMenu(QStringLiteral("&Computation"));
-  CompRun = Item(CompMenu, QStringLiteral("&Run Analysis"), &TMainForm::CompRunClick);
-  CompMenu->addSeparator();
-  CompInput = Item(CompMenu, QStringLiteral("Edit I&nput Text"), &TMainForm::CompInputClick);
-  CompKernel = Item(CompMenu, QStringLiteral("Edit &Processor-Run Notes"), &TMainForm::CompKernelClick);
-  CompOutput = Item(CompMenu, QStringLiteral("Edit &Output Text"), &TMainForm::CompOutputClick);
-  connect(CompMenu, &QMenu::aboutToShow, this, [this] { Guarded(this, [this] { CompMenuClick(); }); });
-
-  GraphicsMenu = bar->addMenu(QStringLiteral("&Graphics"));
-  const auto plot = [this](const QString& Caption, TGraphPlot TResultPlots::*Plot) {
-    QAction* a = GraphicsMenu->addAction(Caption);
-    connect(a, &QAction::triggered, this, [this, Plot] { Guarded(this, [this, Plot] { ShowPlotOf(FPlots.*Plot); }); });
-    return a;
+std::span<const TMainForm::TMenu> TMainForm::MenuBarLists() {
+  using K = TMainForm;
+  using Data = TDataMenuState;
+  using Loading = TLoadingMenuState;
+  using Files = TComputationMenuState;
+  const auto place = [](void (K::*Place)(QMenu*)) { return TMenuItem{.Place = Place}; };
+  // clang-format off
+  static const TMenuItem file[] = {
+    {"&New",        &K::FileNew,    &K::FileNewClick,    {}, Qt::CTRL | Qt::Key_N},
+    {"&Open...",    &K::FileOpen,   &K::FileOpenClick,   {}, Qt::CTRL | Qt::Key_O},
+    {"&Save",       &K::FileSave,   &K::FileSaveClick,   {}, Qt::CTRL | Qt::Key_S},
+    {"Save &As...", &K::FileSaveAs, &K::FileSaveAsClick},
+    {nullptr,       &K::RecentSeparator},
+    place(&K::AddRecentItems),
+    {nullptr,       &K::BitmapSeparator},
+    {"Save Bitmap", &K::SaveBitmap, &K::SaveBitmapClick},
+    {"Page Setup",  &K::PageSetup,  &K::PageSetupClick},
+    {"Print Page",  &K::PrintPage,  &K::PrintPageClick},
+    {},
+    {"E&xit",       &K::FileExit,   &K::FileExitClick},
   };
-  mrealKxx = plot(QStringLiteral("&Translational Stiffness (Kxx, Kyy, Kww)"), &TResultPlots::pltRealKXX);
-  mRealKppx = plot(QStringLiteral("Rotational Stiffness (Kppx, Kppy, Kzt)"), &TResultPlots::pltRealKPPX);
-  mdampCXX = plot(QStringLiteral("Translational Damping (Cxx, Cyy, Cww)"), &TResultPlots::pltDampCXX);
-  mDampCppx = plot(QStringLiteral("Rotational Damping (Cppx, Cppy, Czt)"), &TResultPlots::pltDampCPPX);
-  GraphicsMenu->addSeparator();
-  ForceResponseAmplitude1 =
-      plot(QStringLiteral("Footing Response Amplitude (Displacement)"), &TResultPlots::pltDxyzR);
-  MomentResponseAmplitude1 = plot(QStringLiteral("Footing Response Amplitude (Rotation)"), &TResultPlots::pltMxyzR);
-  FootingResponseAmplitudeDisplacement1 = GraphicsMenu->addAction(QStringLiteral("Interactive Footing Response Amplitude "));
-  connect(FootingResponseAmplitudeDisplacement1, &QAction::triggered, this,
-          [this] { Guarded(this, [this] {
-            if (CommitEdits()) FDlgAmpPlot->ShowModalFor(*FProject);
-          }); });
-  connect(GraphicsMenu, &QMenu::aboutToShow, this, [this] { Guarded(this, [this] { GraphicsMenuClick(); }); });
+  static const TMenuItem data[] = {
+    {"&Title",                              &K::DataTitle,                        &K::DataTitleClick,                        {{}, Title}},
+    {"&Units",                              &K::OptionsUnits,                     nullptr,                                   {}, {}, &K::AddUnitsItems},
+    {},
+    {"Option of Foundation System",         &K::OptionofFoundationSystem1,        &K::OptionofFoundationSystem1Click,        {{}, Layout}},
+    {"Option of Loading",                   &K::OptionofLoading1,                 nullptr,                                   {}, {}, &K::AddLoadingItems},
+    {},
+    {"Option of Foundation Shape",          &K::OptionofFoundationShape1,         &K::OptionofFoundationShape1Click,         {&Data::FoundationShape, Shape}},
+    {"Pile Cap Shape/Dimension",            &K::PileCapShapeDimension1,           &K::OptionofFoundationShape1Click,         {&Data::PileCapShape, Shape}},
+    {"Footing Mass Parameters",             &K::FootingMassParameters1,           &K::FootingMassParameters1Click,           {&Data::FootingMass, Massdata}},
+    {"Foundation Dimension and Constants",  &K::FoundationDimensionandConstants1, &K::FoundationDimensionandConstants1Click, {&Data::FoundationDimension, Foundations}},
+    {"Foundation Layer",                    &K::FoundationLayer1,                 &K::FoundationLayer1Click,                 {&Data::FoundationLayer}},
+    {"Pile Cap Mass Properties",            &K::PilecapDimension1,                &K::PilecapDimension1Click,                {&Data::PileCapMass, NCPileProperties}},
+    {"Pile Coordinates",                    &K::PileCoordinates1,                 &K::PileCoordinates1Click,                 {&Data::PileCoordinates}},
+    {"&Pile Properties",                    &K::PileProperties1,                  &K::PileProperties1Click,                  {&Data::PileProperties, CPileProperties}},
+    {"Pile Elements",                       &K::PileGroupArrangement1,            &K::PileGroupArrangement1Click,            {&Data::PileElements}},
+    {},
+    {"Soil &Layer Data",                    &K::SoilLayerCoordinates1,            &K::SoilLayerCoordinates1Click,            {&Data::SoilLayerData}},
+    {"Soil Data Below Footing/PileTip",     &K::SoilDataBelowFoundationTip1,      &K::SoilDataBelowFoundationTip1Click,      {&Data::SoilBelow, Tipsoil}},
+    {"Side Soil of Pile Cap",               &K::Sidesoilpilecap1,                 &K::Sidesoilpilecap1Click,                 {&Data::SideSoil}},
+    {"Soil Column Layer",                   &K::SoilLayerBelowFoundation1,        &K::SoilLayerBelowFoundation1Click,        {&Data::SoilColumnLayer}},
+    {},
+    {"Harmonic Loading Data",               &K::HarmonicLoadingData1,             nullptr,                                   {&Loading::HarmonicData}, {}, &K::AddHarmonicItems},
+    {"Transient Loading Data",              &K::TransientLoadingData1,            &K::TransientLoadingData1Click,            {&Loading::TransientData, Transient}},
+    {"Random Loading Data",                 &K::RandomLoadingData1,               &K::RandomLoadingData1Click,               {&Loading::RandomData, Random}},
+    {},
+    {"Control &Options...",                 &K::OptionsControl,                   &K::OptionsControlClick,                   {{}, Options}},
+  };
+  static const TMenuItem computation[] = {
+    {"&Run Analysis",              &K::CompRun,    &K::CompRunClick},
+    {},
+    {"Edit I&nput Text",           &K::CompInput,  &K::CompInputClick,  {&Files::Input}},
+    {"Edit &Processor-Run Notes",  &K::CompKernel, &K::CompKernelClick, {&Files::RunNotes}},
+    {"Edit &Output Text",          &K::CompOutput, &K::CompOutputClick, {&Files::Output}},
+  };
+  static const TMenuItem graphics[] = {
+    place(&K::AddPlotItems),
+    {"Interactive Footing Response Amplitude ", &K::FootingResponseAmplitudeDisplacement1,
+     &K::FootingResponseAmplitudeDisplacement1Click, {&TGraphicsMenuState::Response}},
+  };
+  static const TMenuItem view[] = {
+    {"Top View",             &K::TopViewItem,  &K::TopViewItemClick},
+    {"Side View (XZ-Plane)", &K::SideViewItem, &K::SideViewItemClick},
+    {"Side View (YZ-Plane)", &K::sideviewYZ,   &K::sideviewYZClick},
+    {"3D View",              &K::N3DView2,     &K::Open3DView},
+  };
+  static const TMenuItem window[] = {
+    {"&Cascade",       &K::WindowCascade, &K::WindowCascadeClick},
+    {"&Arrange Icons", &K::WindowArrange, &K::WindowArrangeClick},
+    {nullptr,          &K::WindowListSeparator},
+    place(&K::AddWindowItems),
+  };
+  static const TMenuItem help[] = {
+    {"&About...", &K::HelpAbout, &K::HelpAboutClick},
+  };
+  static const TMenu menus[] = {
+    {"&File",         &K::FileMenu,     &K::FileMenuClick,     file},
+    {"&Data",         &K::DataMenu,     &K::DataMenuClick,     data},
+    {"&Computation",  &K::CompMenu,     &K::CompMenuClick,     computation},
+    {"&Graphics",     &K::GraphicsMenu, &K::GraphicsMenuClick, graphics},
+    {"View Geometry", &K::ViewMenu,     nullptr,               view},
+    {"&Window",       &K::WindowMenu,   &K::WindowMenuClick,   window},
+    {"Show 3D View",  &K::Show3DMenu,   nullptr,               {}},  // the 3-D view's own items
+    {"&Help",         &K::HelpMenu,     &K::HelpMenuClick,     help},
+  };
+  // clang-format on
+  return menus;
+}
 
-  ViewMenu = bar->addMenu(QStringLiteral("View Geometry"));
-  TopViewItem = Item(ViewMenu, QStringLiteral("Top View"), &TMainForm::TopViewItemClick);
-  SideViewItem = Item(ViewMenu, QStringLiteral("Side View (XZ-Plane)"), &TMainForm::SideViewItemClick);
-  sideviewYZ = Item(ViewMenu, QStringLiteral("Side View (YZ-Plane)"), &TMainForm::sideviewYZClick);
-  N3DView2 = Item(ViewMenu, QStringLiteral("3D View"), &TMainForm::Open3DView);
-
-  WindowMenu = bar->addMenu(QStringLiteral("&Window"));
-  WindowCascade = Item(WindowMenu, QStringLiteral("&Cascade"), &TMainForm::WindowCascadeClick);
-  WindowArrange = Item(WindowMenu, QStringLiteral("&Arrange Icons"), &TMainForm::WindowArrangeClick);
-  WindowListSeparator = WindowMenu->addSeparator();
-  for (int i = 0; i < MaxWindowItems; ++i) {
-    WindowItems[i] = WindowMenu->addAction(QString());
-    WindowItems[i]->setVisible(false);
-    connect(WindowItems[i], &QAction::triggered, this, [this, i] { Guarded(this, [this, i] { WindowListItemClick(i); }); });
+void TMainForm::CreateMenus() {
+  for (const TMenu& m : MenuBarLists()) {
+    QMenu* menu = this->*m.Kept = menuBar()->addMenu(QString::fromUtf8(m.Title));
+    AddItems(menu, m.Items);
+    if (m.Opening)
+      connect(menu, &QMenu::aboutToShow, this, [this, opening = m.Opening] { Guarded(this, [&] { (this->*opening)(); }); });
   }
-  connect(WindowMenu, &QMenu::aboutToShow, this, [this] { Guarded(this, [this] { WindowMenuClick(); }); });
-
-  Show3DMenu = bar->addMenu(QStringLiteral("Show 3D View"));
-
-  HelpMenu = bar->addMenu(QStringLiteral("&Help"));
-  HelpAbout = Item(HelpMenu, QStringLiteral("&About..."), &TMainForm::HelpAboutClick);
-  connect(HelpMenu, &QMenu::aboutToShow, this, [this] { Guarded(this, [this] { CommitEdits(TCommitMode::Quiet); }); });
+  // The 3-D view is set up from its own window.
+  PageSetup->setVisible(false);
 
   ToolBar = addToolBar(QStringLiteral("3D View"));
   ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -340,10 +311,148 @@ void TMainForm::CreateMenus() {
   Close3DView();
 }
 
-QAction* TMainForm::Item(QMenu* Menu, const QString& Caption, void (TMainForm::*Handler)()) {
-  QAction* a = Menu->addAction(Caption);
-  connect(a, &QAction::triggered, this, [this, Handler] { Guarded(this, [this, Handler] { (this->*Handler)(); }); });
+void TMainForm::AddItems(QMenu* Menu, std::span<const TMenuItem> Items) {
+  for (const TMenuItem& item : Items) {
+    QAction* a = nullptr;
+    if (!item.Caption && item.Place) {
+      (this->*item.Place)(Menu);
+      continue;
+    }
+    if (!item.Caption) {
+      a = Menu->addSeparator();
+    } else if (item.Place) {
+      QMenu* sub = Menu->addMenu(QString::fromUtf8(item.Caption));
+      a = sub->menuAction();
+      (this->*item.Place)(sub);
+    } else {
+      a = Menu->addAction(QString::fromUtf8(item.Caption));
+    }
+    if (item.Slot)
+      connect(a, &QAction::triggered, this, [this, slot = item.Slot] { Guarded(this, [&] { (this->*slot)(); }); });
+    if (item.Shortcut != QKeyCombination()) a->setShortcut(item.Shortcut);
+    if (item.Kept) this->*item.Kept = a;
+    if (!std::holds_alternative<std::monostate>(item.Rule.Offered) || item.Rule.Window != ChildKinds)
+      FMenuRules.insert(a, item.Rule);
+  }
+}
+
+void TMainForm::AddRecentItems(QMenu* Menu) {
+  for (int i = 0; i < TMainSettings::MaxRecentFiles; ++i) {
+    RecentItems[i] = Menu->addAction(QString());
+    connect(RecentItems[i], &QAction::triggered, this, [this, i] {
+      Guarded(this, [this, i] {
+        if (!CommitEdits() || !QuerySaveChanges(*this)) return;
+        OpenFileName(FSettings.RecentFiles()[i]);
+      });
+    });
+  }
+}
+
+namespace {
+// A radio item of a choice among the values of a code.
+template <class E>
+QAction* AddChoice(TMainForm* Form, QMenu* Menu, QActionGroup* Group, E Value, void (TMainForm::*Choose)(E)) {
+  QAction* a = Menu->addAction(CodeCaption(Value));
+  a->setCheckable(true);
+  Group->addAction(a);
+  QObject::connect(a, &QAction::triggered, Form, [Form, Value, Choose] { Guarded(Form, [&] { (Form->*Choose)(Value); }); });
   return a;
+}
+}  // namespace
+
+void TMainForm::AddUnitsItems(QMenu* Menu) {
+  FUnitsGroup = new QActionGroup(this);
+  EnglishUnits = AddChoice(this, Menu, FUnitsGroup, TUnits::English, &TMainForm::UnitsClick);
+  SIUnits = AddChoice(this, Menu, FUnitsGroup, TUnits::SI, &TMainForm::UnitsClick);
+  connect(Menu, &QMenu::aboutToShow, this, &TMainForm::ApplyUnitsChecks);
+}
+
+void TMainForm::AddLoadingItems(QMenu* Menu) {
+  FLoadingGroup = new QActionGroup(this);
+  HarmonicLoading1 = AddChoice(this, Menu, FLoadingGroup, TLoadType::Harmonic, &TMainForm::LoadingClick);
+  TransientLoading1 = AddChoice(this, Menu, FLoadingGroup, TLoadType::Transient, &TMainForm::LoadingClick);
+  RandomLoading1 = AddChoice(this, Menu, FLoadingGroup, TLoadType::Random, &TMainForm::LoadingClick);
+}
+
+void TMainForm::AddHarmonicItems(QMenu* Menu) {
+  // clang-format off
+  static const TMenuItem harmonic[] = {
+    {"Quadratic",    &TMainForm::Quadratic1,    &TMainForm::Quadratic1Click,    {{}, Quad}},
+    {"NonQuadratic", &TMainForm::NonQuadratic1, &TMainForm::NonQuadratic1Click, {{}, Harmonic}},
+  };
+  // clang-format on
+  AddItems(Menu, harmonic);
+  Quadratic1->setCheckable(true);
+  NonQuadratic1->setCheckable(true);
+  connect(Menu, &QMenu::aboutToShow, this, [this] {
+    NonQuadratic1->setChecked(!FProject->Quadratic);
+    Quadratic1->setChecked(FProject->Quadratic);
+  });
+}
+
+void TMainForm::AddPlotItems(QMenu* Menu) {
+  bool TGraphicsMenuState::*previous = nullptr;
+  for (const TPlotDefinition& d : ResultPlotTable()) {
+    if (!d.MenuCaption) continue;
+    if (previous && d.Offered != previous) Menu->addSeparator();
+    previous = d.Offered;
+    QAction* a = Menu->addAction(QLatin1String(d.MenuCaption));
+    TGraphPlot* plot = &(FPlots.*d.Plot);
+    connect(a, &QAction::triggered, this, [this, plot] { Guarded(this, [&] { ShowPlotOf(*plot); }); });
+    FMenuRules.insert(a, {d.Offered});
+    FPlotItems.emplace_back(a, plot);
+  }
+}
+
+QAction* TMainForm::PlotItem(const TGraphPlot& Plot) const {
+  for (auto [item, plot] : FPlotItems)
+    if (plot == &Plot) return item;
+  return nullptr;
+}
+
+void TMainForm::AddWindowItems(QMenu* Menu) {
+  for (int i = 0; i < MaxWindowItems; ++i) {
+    WindowItems[i] = Menu->addAction(QString());
+    WindowItems[i]->setVisible(false);
+    connect(WindowItems[i], &QAction::triggered, this, [this, i] { Guarded(this, [this, i] { WindowListItemClick(i); }); });
+  }
+}
+
+void TMainForm::ApplyRules(QMenu* Menu, const TMenuStates& States) {
+  for (QAction* a : Menu->actions()) {
+    if (const auto rule = FMenuRules.constFind(a); rule != FMenuRules.cend())
+      if (const std::optional<bool> on = Offers(*rule, States)) a->setEnabled(*on);
+    if (QMenu* sub = a->menu()) ApplyRules(sub, States);
+  }
+}
+
+namespace {
+template <class... F>
+struct TOverloaded : F... {
+  using F::operator()...;
+};
+}  // namespace
+
+std::optional<bool> TMainForm::Offers(const TMenuRule& Rule, const TMenuStates& States) const {
+  const bool wired = Rule.Window == ChildKinds || Wired(ForSystem(Rule.Window));
+  const auto by = [wired](const auto& State, auto Flag) -> std::optional<bool> {
+    if (!State) return std::nullopt;
+    return *State.*Flag && wired;
+  };
+  return std::visit(TOverloaded{[&](std::monostate) -> std::optional<bool> {
+                                  if (Rule.Window == ChildKinds) return std::nullopt;
+                                  return wired;
+                                },
+                                [&](bool TDataMenuState::*Flag) { return by(States.System, Flag); },
+                                [&](bool TLoadingMenuState::*Flag) { return by(States.Loading, Flag); },
+                                [&](bool TComputationMenuState::*Flag) { return by(States.Files, Flag); },
+                                [&](bool TGraphicsMenuState::*Flag) { return by(States.Plots, Flag); }},
+                    Rule.Offered);
+}
+
+TMainForm::TChildKind TMainForm::ForSystem(TChildKind Kind) const {
+  if (Kind == Foundations && DimensionWindow(FProject->FoundationKind) == TDimensionWindow::Multimat) return Multimat;
+  return Kind;
 }
 
 // Window life -----------------------------------------------------------
@@ -517,7 +626,7 @@ void TMainForm::OpenDroppedFiles(const QStringList& Paths) {
 
 void TMainForm::UpdatePrevFile(const QString& Path) { FSettings.UpdatePrevFile(Path); }
 
-bool TMainForm::LoadPlotFile(const QString& FileName) { return FPlots.LoadPlotFile(FileName, Code(FProject->Units)); }
+bool TMainForm::LoadPlotFile(const QString& FileName) { return FPlots.LoadPlotFile(FileName, FProject->Units); }
 
 void TMainForm::UpdatePlotNote() {
   if (!FProject || FDestroying) return;
@@ -678,28 +787,11 @@ void TMainForm::PrintPageClick() {
 
 void TMainForm::DataMenuClick() {
   CommitEdits(TCommitMode::Quiet);
-  DataTitle->setEnabled(Wired(Title));
-  OptionsControl->setEnabled(Wired(Options));
-  OptionofFoundationSystem1->setEnabled(Wired(Layout));
-  if (const auto s = DataMenuState(FProject->FoundationKind)) {
-    const bool dimension = DimensionWindow(FProject->FoundationKind) == TDimensionWindow::Multimat
-                               ? Wired(Multimat)
-                               : Wired(Foundations);
-    OptionofFoundationShape1->setEnabled(s->FoundationShape && Wired(Shape));
-    FootingMassParameters1->setEnabled(s->FootingMass && Wired(Massdata));
-    FoundationDimensionandConstants1->setEnabled(s->FoundationDimension && dimension);
-    FoundationLayer1->setEnabled(s->FoundationLayer);
-    PileCapShapeDimension1->setEnabled(s->PileCapShape && Wired(Shape));
-    PilecapDimension1->setEnabled(s->PileCapMass && Wired(NCPileProperties));
-    PileCoordinates1->setEnabled(s->PileCoordinates);
-    PileProperties1->setEnabled(s->PileProperties && Wired(CPileProperties));
-    PileGroupArrangement1->setEnabled(s->PileElements);
-    SoilLayerCoordinates1->setEnabled(s->SoilLayerData);
-    SoilDataBelowFoundationTip1->setEnabled(s->SoilBelow && Wired(Tipsoil));
-    Sidesoilpilecap1->setEnabled(s->SideSoil);
-    Sidesoilpilecap1->setText(s->SideSoilCaption);
-    SoilLayerBelowFoundation1->setEnabled(s->SoilColumnLayer);
-    if (s->SoilColumnLayer) MatchSoilColumnRows(FTables);
+  const std::optional<TDataMenuState> system = DataMenuState(FProject->FoundationKind);
+  ApplyRules(DataMenu, {.System = system});
+  if (system) {
+    Sidesoilpilecap1->setText(system->SideSoilCaption);
+    if (system->SoilColumnLayer) MatchSoilColumnRows(FTables);
   }
   ApplyLoadingMenus();
 }
@@ -714,11 +806,7 @@ void TMainForm::UpdatePileMenus() {
 void TMainForm::ApplyLoadingMenus() {
   const auto s = LoadingMenuState(FProject->LoadType);
   if (!s) return;
-  HarmonicLoadingData1->setEnabled(s->HarmonicData);
-  Quadratic1->setEnabled(Wired(Quad));
-  NonQuadratic1->setEnabled(Wired(Harmonic));
-  TransientLoadingData1->setEnabled(s->TransientData && Wired(Transient));
-  RandomLoadingData1->setEnabled(s->RandomData && Wired(Random));
+  ApplyRules(DataMenu, {.Loading = s});
   HarmonicLoading1->setChecked(s->Checked == TLoadType::Harmonic);
   TransientLoading1->setChecked(s->Checked == TLoadType::Transient);
   RandomLoading1->setChecked(s->Checked == TLoadType::Random);
@@ -832,10 +920,7 @@ void TMainForm::RandomLoadingData1Click() { OpenChild(Random); }
 
 void TMainForm::CompMenuClick() {
   CommitEdits(TCommitMode::Quiet);
-  const TComputationMenuState s = ComputationMenuState(FProject->FileName);
-  CompInput->setEnabled(s.Input);
-  CompKernel->setEnabled(s.RunNotes);
-  CompOutput->setEnabled(s.Output);
+  ApplyRules(CompMenu, {.Files = ComputationMenuState(FProject->FileName)});
 }
 
 void TMainForm::CompRunClick() {
@@ -893,10 +978,12 @@ void TMainForm::CompOutputClick() { OpenInEditor(SideFileName(FProject->FileName
 // Graphics and views --------------------------------------------------------
 
 void TMainForm::GraphicsMenuClick() {
-  const TGraphicsMenuState s = GraphicsMenuState(*FProject, FPlotDataLoaded, {FPlots.HasImpedances(), FPlots.HasResponse()});
-  for (QAction* a : {mrealKxx, mRealKppx, mdampCXX, mDampCppx}) a->setEnabled(s.Impedances);
-  for (QAction* a : {ForceResponseAmplitude1, MomentResponseAmplitude1, FootingResponseAmplitudeDisplacement1})
-    a->setEnabled(s.Response);
+  ApplyRules(GraphicsMenu,
+             {.Plots = GraphicsMenuState(*FProject, FPlotDataLoaded, {FPlots.HasImpedances(), FPlots.HasResponse()})});
+}
+
+void TMainForm::FootingResponseAmplitudeDisplacement1Click() {
+  if (CommitEdits()) FDlgAmpPlot->ShowModalFor(*FProject);
 }
 
 void TMainForm::ShowPlotOf(TGraphPlot& Plot) {
@@ -992,6 +1079,8 @@ void TMainForm::WindowArrangeClick() {
     rowHeight = std::max(rowHeight, size.height());
   }
 }
+
+void TMainForm::HelpMenuClick() { CommitEdits(TCommitMode::Quiet); }
 
 void TMainForm::HelpAboutClick() { FAboutBox->exec(); }
 

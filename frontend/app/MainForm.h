@@ -13,6 +13,7 @@
 
 #include "core/AnalysisRun.h"
 #include "core/MainSettings.h"
+#include "core/MenuRules.h"
 #include "core/ProgramData.h"
 #include "core/ProjectCommands.h"
 #include "core/ProjectTables.h"
@@ -21,12 +22,18 @@
 #include "controls/CommitMode.h"
 #include "plots/ResultPlots.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+#include <variant>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -143,6 +150,8 @@ public:
   TAboutBox* AboutBox() const { return FAboutBox; }
   TDlgAmpPlot* DlgAmpPlot() const { return FDlgAmpPlot; }
 
+  // The menus and the items that the window's commands, its rules and its
+  // callers reach; the menu lists in MainForm.cpp say what each menu holds.
   // File menu.
   QMenu* FileMenu;
   QAction *FileNew, *FileOpen, *FileSave, *FileSaveAs;
@@ -164,10 +173,12 @@ public:
   // Computation menu.
   QMenu* CompMenu;
   QAction *CompRun, *CompInput, *CompKernel, *CompOutput;
-  // Graphics menu.
+  // Graphics menu: an item for each plot that the plots' table puts there
+  // (PlotItem), and the amplitude dialog.
   QMenu* GraphicsMenu;
-  QAction *mrealKxx, *mRealKppx, *mdampCXX, *mDampCppx;
-  QAction *ForceResponseAmplitude1, *MomentResponseAmplitude1, *FootingResponseAmplitudeDisplacement1;
+  QAction* FootingResponseAmplitudeDisplacement1;
+  // The Graphics menu's item of a plot, or nullptr.
+  QAction* PlotItem(const TGraphPlot& Plot) const;
   // View Geometry menu.
   QMenu* ViewMenu;
   QAction *TopViewItem, *SideViewItem, *sideviewYZ, *N3DView2;
@@ -224,6 +235,8 @@ public slots:
   void CompKernelClick();
   void CompOutputClick();
 
+  void FootingResponseAmplitudeDisplacement1Click();
+
   void TopViewItemClick();
   void SideViewItemClick();
   void sideviewYZClick();
@@ -245,13 +258,50 @@ private:
     QPointer<TChildForm> Form;
   };
 
+  // What enables a menu item when its menu opens: the flag of the
+  // project's state that offers it (MenuRules.h), and the input window it
+  // opens, which the program must be able to make. An item with neither is
+  // left as it is.
+  using TOffer = std::variant<std::monostate, bool TDataMenuState::*, bool TLoadingMenuState::*,
+                              bool TComputationMenuState::*, bool TGraphicsMenuState::*>;
+  struct TMenuRule {
+    TOffer Offered = {};
+    TChildKind Window = ChildKinds;
+  };
+  // The states a menu's rules read, those it knows when it opens.
+  struct TMenuStates {
+    std::optional<TDataMenuState> System = {};
+    std::optional<TLoadingMenuState> Loading = {};
+    std::optional<TComputationMenuState> Files = {};
+    std::optional<TGraphicsMenuState> Plots = {};
+  };
+  struct TMenuItem;
+  struct TMenu;
+  // The menu bar: the menus in their order, each with its items.
+  static std::span<const TMenu> MenuBarLists();
+
   void CreateMenus();
-  QAction* Item(QMenu* Menu, const QString& Caption, void (TMainForm::*Handler)());
+  void AddItems(QMenu* Menu, std::span<const TMenuItem> Items);
+  // The items that are made otherwise than from a list.
+  void AddRecentItems(QMenu* Menu);
+  void AddUnitsItems(QMenu* Menu);
+  void AddLoadingItems(QMenu* Menu);
+  void AddHarmonicItems(QMenu* Menu);
+  void AddPlotItems(QMenu* Menu);
+  void AddWindowItems(QMenu* Menu);
+  void ApplyRules(QMenu* Menu, const TMenuStates& States);
+  // Enabled or not by the rule, for the states given; nothing when the rule
+  // reads a state that is not given.
+  std::optional<bool> Offers(const TMenuRule& Rule, const TMenuStates& States) const;
+  // The window of Kind that opens for the project's foundation system: the
+  // dimension window of a footing or of a multilayer foundation.
+  TChildKind ForSystem(TChildKind Kind) const;
   void FileMenuClick();
   void DataMenuClick();
   void CompMenuClick();
   void GraphicsMenuClick();
   void WindowMenuClick();
+  void HelpMenuClick();
   void ApplyLoadingMenus();
   void ApplyUnitsChecks();
   // Quadratic: amplitudes proportional to the frequency squared.
@@ -298,6 +348,9 @@ private:
   TDlgAmpPlot* FDlgAmpPlot = nullptr;
   QActionGroup* FUnitsGroup = nullptr;
   QActionGroup* FLoadingGroup = nullptr;
+  QHash<QAction*, TMenuRule> FMenuRules;
+  // The Graphics menu's plot items and the plots they open.
+  std::vector<std::pair<QAction*, const TGraphPlot*>> FPlotItems;
 
   std::array<TChildWindow, ChildKinds> FChildren;
   QPointer<TDlgBlock> FDlgBlock;

@@ -9,8 +9,10 @@ namespace zavik {
 // that no transformed value overflows what the painter takes.
 constexpr int PixelLimit = 1000000;
 
-// The nearest whole pixel, halves to the even neighbour (as the design
-// rounds), bounded by PixelLimit; a value that is not a number gives 0.
+// The nearest whole pixel, bounded by PixelLimit; a value that is not a
+// number gives 0. Halves go to the even neighbour, which favours neither
+// direction: ticks, grid lines and outlines that fall on half pixels do not
+// all shift the same way, so a row of them keeps its even spacing on average.
 int RoundPixel(long double X);
 
 // World values From .. To shown on the pixels from Origin over Length

@@ -264,7 +264,7 @@ void TFloatColumn::SetText(int Row, const QString& Text) {
   SetFloat(Row, value);
 }
 
-void TFloatColumn::SetUnits(int Units) {
+void TFloatColumn::SetUnits(TUnits Units) {
   const long double factor = UnitConversionFactor(Table()->Units(), Units, UnitTemplate);
   for (int r = 0; r < FValues.size(); ++r) {
     FValues[r] *= factor;
@@ -449,7 +449,7 @@ void TTableColumn::FreeForms() {
   }
 }
 
-void TTableColumn::SetUnits(int Units) {
+void TTableColumn::SetUnits(TUnits Units) {
   for (int r = 0; r < FRowObjects.Count(); ++r) {
     QObject* object = FRowObjects.Items(r);
     if (TGridTable* nested = qobject_cast<TGridTable*>(object))

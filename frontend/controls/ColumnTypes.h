@@ -89,7 +89,7 @@ public:
   void SetFloat(int Row, long double Value) override;
   QString GetText(int Row) const override;
   void SetText(int Row, const QString& Text) override;
-  void SetUnits(int Units) override;
+  void SetUnits(TUnits Units) override;
   void WriteData(TValueWriter& Writer) const override;
   std::unique_ptr<TColumn> Clone(TGridTable* NewTable) const override;
 
@@ -115,7 +115,7 @@ public:
   // (without the table and column arguments).
   std::function<void(int ARow, QObject* AData)> OnButtonClick;
   std::function<void(QObject* AData, int ARow)> OnSetRow;
-  std::function<void(int ARow, QObject* AData, int AValue)> OnSetUnits;
+  std::function<void(int ARow, QObject* AData, TUnits AValue)> OnSetUnits;
   std::function<void(int ARow, QObject* AData, QString& ACaption)> OnGetButtonCaption;
   std::function<void(int ARow, QObject* AData, bool& AChanged)> OnGetChanged;
   std::function<void(int ARow, QObject* AData)> OnHide;
@@ -149,7 +149,7 @@ public:
   bool GetChanged() const override;
   void ResetChanged() override;
   void FreeForms() override;
-  void SetUnits(int Units) override;
+  void SetUnits(TUnits Units) override;
   void WriteData(TValueWriter& Writer) const override;
   std::unique_ptr<TColumn> Clone(TGridTable* NewTable) const override;
 

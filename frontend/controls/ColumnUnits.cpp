@@ -39,20 +39,21 @@ const long double UnitFactors[UnitCodeCount] = {
     SlugFactor,          InchesPerMetre,      InchesPerMillimetre, FeetPerMetre,                       1.0L,
 };
 
-QString TranslateUnitText(const QString& Template, int System) {
-  if (System < 1 || System > 3)
-    throw Exception(QStringLiteral("Invalid unit system %1").arg(System));
+QString TranslateUnitText(const QString& Template, TUnits System) {
+  if (NearestUnits(System) != System)
+    throw Exception(QStringLiteral("Invalid unit system %1").arg(int(System)));
   // Two-character codes before the one-letter code they begin with.
   static const int order[] = {F2, F1, F4, F5, F6, F, L3, L2, L1, L};
   QString s = Template;
   for (int code : order)
-    s = ReplaceAll(s, QLatin1String(UnitCodes[code]), QLatin1String(UnitNames[System - 1][code]));
+    s = ReplaceAll(s, QLatin1String(UnitCodes[code]), QLatin1String(UnitNames[int(System) - 1][code]));
   return s;
 }
 
-QString NameFirstUnitCodes(const QString& Template, int System, std::initializer_list<const char*> ForceCodes,
+QString NameFirstUnitCodes(const QString& Template, TUnits System, std::initializer_list<const char*> ForceCodes,
                            std::initializer_list<const char*> LengthCodes) {
-  if (System < 1 || System > 2) throw Exception(QStringLiteral("Invalid unit system %1").arg(System));
+  if (System != TUnits::English && System != TUnits::SI)
+    throw Exception(QStringLiteral("Invalid unit system %1").arg(int(System)));
   QString text = Template;
   for (const auto& codes : {ForceCodes, LengthCodes}) {
     for (const char* code : codes) {
@@ -62,7 +63,7 @@ QString NameFirstUnitCodes(const QString& Template, int System, std::initializer
                                        [&](const char* k) { return c == QLatin1String(k); });
       if (known == std::end(UnitCodes)) throw Exception(QStringLiteral("Unknown unit code %1").arg(c));
       // Left to right, without searching the inserted name again.
-      text.replace(c, QLatin1String(UnitNames[System - 1][known - std::begin(UnitCodes)]));
+      text.replace(c, QLatin1String(UnitNames[int(System) - 1][known - std::begin(UnitCodes)]));
       break;
     }
   }
@@ -116,7 +117,7 @@ namespace {
 // The product of one side of a template ("F6-L2^2", "L2\u00B2", "sec") into
 // the system To, each code's factor multiplied in once per power, in the
 // order written; a term that is no code is 1.
-long double ProductInto(int To, QStringView Side) {
+long double ProductInto(TUnits To, QStringView Side) {
   long double product = 1;
   for (QStringView term : Side.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
     int power = 1;
@@ -131,24 +132,25 @@ long double ProductInto(int To, QStringView Side) {
                                     [&](const char* c) { return term == QLatin1String(c); });
     if (code == std::end(UnitCodes)) continue;
     const long double factor = UnitFactors[code - std::begin(UnitCodes)];
-    for (int i = 0; i < power; ++i) product *= To == SISystem ? 1 / factor : factor;
+    for (int i = 0; i < power; ++i) product *= To == TUnits::SI ? 1 / factor : factor;
   }
   return product;
 }
 }  // namespace
 
-long double UnitFactorInto(int To, const QString& Template) {
-  if (To != EnglishSystem && To != SISystem) throw Exception(QStringLiteral("Invalid unit system %1").arg(To));
+long double UnitFactorInto(TUnits To, const QString& Template) {
+  if (To != TUnits::English && To != TUnits::SI)
+    throw Exception(QStringLiteral("Invalid unit system %1").arg(int(To)));
   const qsizetype slash = Template.indexOf(QLatin1Char('/'));
   const QStringView numerator = QStringView(Template).left(slash < 0 ? Template.size() : slash);
   if (slash < 0) return ProductInto(To, numerator);
   return ProductInto(To, numerator) / ProductInto(To, QStringView(Template).mid(slash + 1));
 }
 
-long double UnitConversionFactor(int From, int To, const QString& Template) {
+long double UnitConversionFactor(TUnits From, TUnits To, const QString& Template) {
   int d = 0;
-  if (From == 1 && To == 2) d = -1;
-  if (From == 2 && To == 1) d = 1;
+  if (From == TUnits::English && To == TUnits::SI) d = -1;
+  if (From == TUnits::SI && To == TUnits::English) d = 1;
   if (d == 0) return 1;
   const qsizetype slash = Template.indexOf(QLatin1Char('/'));
   const QString numerator = slash < 0 ? Template : Template.left(slash);

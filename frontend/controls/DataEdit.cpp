@@ -62,8 +62,8 @@ void TEntryBox::SetUnitsString(const QString& Value) {
   UpdateLabel();
 }
 
-void TEntryBox::SetUnits(int Value) {
-  FUnits = qBound(1, Value, 3);
+void TEntryBox::SetUnits(TUnits Value) {
+  FUnits = NearestUnits(Value);
   UpdateLabel();
 }
 

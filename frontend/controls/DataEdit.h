@@ -39,8 +39,8 @@ public:
   void SetCaption(const QString& Value);
   const QString& UnitsString() const { return FUnitsString; }
   void SetUnitsString(const QString& Value);
-  int Units() const { return FUnits; }
-  void SetUnits(int Value);  // 1 English, 2 SI, 3 the template itself; clamped
+  TUnits Units() const { return FUnits; }
+  void SetUnits(TUnits Value);  // a number that is no system: the nearest
   QLabel* EditLabel() const { return FEditLabel; }
   void SetEditLabel(QLabel* Label);  // not owned; its mnemonic focuses the box
   virtual QString UnitsText() const = 0;
@@ -87,7 +87,7 @@ private:
   void BringWithin(long double Limit, bool Above);
 
   QWidget* FBox;
-  int FUnits = 1;
+  TUnits FUnits = TUnits::English;
   bool FValid = false;
   bool FChecking = false;  // its own message box takes the focus: no second check
   bool FToldRefusal = false;  // this entry's refusal was told in the user's present action

@@ -26,16 +26,16 @@ QString FormatNumber(bool Hex, long double Value) {
          QStringLiteral("%1").arg(static_cast<quint64>(whole), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-QString EditUnitsText(const QString& Template, int Units) {
-  if (Units == LetterSystem) return Template;
+QString EditUnitsText(const QString& Template, TUnits Units) {
+  if (Units == TUnits::Letters) return Template;
   return NameFirstUnitCodes(Template, Units, {"F6", "F5", "F4", "F2", "F1", "F"}, {"L2", "L1", "L3", "L"});
 }
 
-QString ComboUnitsText(const QString& Template, int Units) {
-  if (Units == LetterSystem) return Template;
+QString ComboUnitsText(const QString& Template, TUnits Units) {
+  if (Units == TUnits::Letters) return Template;
   QString text = Template;
-  text.replace(QLatin1Char('F'), Units == EnglishSystem ? QStringLiteral("lbs") : QStringLiteral("kN"));
-  text.replace(QLatin1Char('L'), Units == EnglishSystem ? QStringLiteral("in") : QStringLiteral("m"));
+  text.replace(QLatin1Char('F'), Units == TUnits::English ? QStringLiteral("lbs") : QStringLiteral("kN"));
+  text.replace(QLatin1Char('L'), Units == TUnits::English ? QStringLiteral("in") : QStringLiteral("m"));
   return text;
 }
 

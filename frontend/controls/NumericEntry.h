@@ -3,6 +3,8 @@
 // screen: the limits and their rules, the check of an entry when the user
 // leaves the box, the text of a value and the unit in the label.
 
+#include "controls/ColumnUnits.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,13 +21,13 @@ constexpr long double kNoLimit = 1.18973149535723176E4932L;
 // format with 18 significant digits.
 QString FormatNumber(bool Hex, long double Value);
 
-// The unit label of a template in unit system 1 (English), 2 (SI) or 3 (the
+// The unit label of a template in the unit system (in its own letters: the
 // template itself). The entry box translates the first force code present
 // (tried F6, F5, F4, F2, F1, F) and the first length code present (L2, L1,
 // L3, L), each at every place it stands; the combo box every F and then
 // every L.
-QString EditUnitsText(const QString& Template, int Units);
-QString ComboUnitsText(const QString& Template, int Units);
+QString EditUnitsText(const QString& Template, TUnits Units);
+QString ComboUnitsText(const QString& Template, TUnits Units);
 // "Caption (unit)", or the caption alone without a template.
 QString LabelCaption(const QString& Caption, const QString& Template, const QString& UnitsText);
 

@@ -292,7 +292,7 @@ void TGridTable::BindColumn(TColumn* Column) {
     t->OnSetRow = [this, index](QObject* data, int row) {
       if (OnSetRow) OnSetRow(this, index(), data, row);
     };
-    t->OnSetUnits = [this, index](int row, QObject* data, int value) {
+    t->OnSetUnits = [this, index](int row, QObject* data, TUnits value) {
       if (OnSetUnits) OnSetUnits(this, index(), row, data, value);
     };
   }
@@ -391,8 +391,8 @@ void TGridTable::DeleteRowGroup(int Row) {
   NotifyTableChanged();
 }
 
-void TGridTable::SetUnits(int Value) {
-  RaiseIfFmt(Value < 1 || Value > 3, "Invalid unit system %d", Value);
+void TGridTable::SetUnits(TUnits Value) {
+  RaiseIfFmt(NearestUnits(Value) != Value, "Invalid unit system %d", int(Value));
   if (Value == FUnits) return;
   for (TColumn* c : FColumns) c->SetUnits(Value);  // converts from the current system
   FUnits = Value;

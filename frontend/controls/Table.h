@@ -7,6 +7,7 @@
 // its signals, and it asks the window layer to open or free its editor window
 // through the one interface TTableWindows, which that layer installs.
 
+#include "controls/ColumnUnits.h"
 #include "controls/Exceptions.h"
 #include "controls/Guards.h"
 #include "controls/ObjectList.h"
@@ -116,7 +117,7 @@ public:
   virtual bool GetChanged() const { return false; }
   virtual void ResetChanged() {}
   virtual void FreeForms() {}
-  virtual void SetUnits(int /*Units*/) {}
+  virtual void SetUnits(TUnits /*Units*/) {}
   int GetRowGroup() const;
 
   virtual void WriteData(TValueWriter& Writer) const;
@@ -148,7 +149,7 @@ using TInitRowEvent =
 using TResetChangedEvent = std::function<void(TGridTable* Sender, int ACol, int ARow, QObject* AData)>;
 using TSetRowEvent = std::function<void(TGridTable* Sender, int ACol, QObject* AData, int ARow)>;
 using TSetUnitsEvent =
-    std::function<void(TGridTable* Sender, int ACol, int ARow, QObject* AData, int AValue)>;
+    std::function<void(TGridTable* Sender, int ACol, int ARow, QObject* AData, TUnits AValue)>;
 
 class TGridTable : public QObject {
   Q_OBJECT
@@ -187,9 +188,8 @@ public:
   void InsertRowGroup(int Row);
   void DeleteRowGroup(int Row);
 
-  // Units: 1 English, 2 SI, 3 dimension letters.
-  int Units() const { return FUnits; }
-  void SetUnits(int Value);
+  TUnits Units() const { return FUnits; }
+  void SetUnits(TUnits Value);
   // The unit template of a number column. Its values stay as they are, now
   // in that unit; whoever shows the table reads it anew.
   void SetUnitTemplate(int ACol, const QString& Template);
@@ -305,7 +305,7 @@ private:
   int FRowCount = 0;
   int FRowGroup = 1;
   QString FTopLeft;
-  int FUnits = 1;
+  TUnits FUnits = TUnits::English;
   QPointer<QObject> FFormParent;
   TTableWindows* FWindows = nullptr;
   QImage FHelpPicture;

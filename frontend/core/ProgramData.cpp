@@ -58,10 +58,10 @@ void TProgramData::ConvertUnits(TUnits Target) {
   if (Target != Units)
     for (TField field : AllFields)
       if (long double TProgramData::* real = MemberOf(field).Real)
-        this->*real *= UnitFactorInto(Code(Target), QString::fromUtf8(Look(field, Quadratic).Unit));
+        this->*real *= UnitFactorInto(Target, QString::fromUtf8(Look(field, Quadratic).Unit));
   Units = Target;
-  for (TGridTable* t : FTables->Tables()) t->SetUnits(Code(Target));
-  emit FTables->UnitsConverted(Code(Target));
+  for (TGridTable* t : FTables->Tables()) t->SetUnits(Target);
+  emit FTables->UnitsConverted(Target);
 }
 
 }  // namespace zavik

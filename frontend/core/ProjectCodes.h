@@ -27,11 +27,13 @@ namespace zavik {
   X(Stratum, 3, "STRATUM", "STRATUM")                 \
   X(Multilayer, 4, "MULTILAYER", "MULTILAYER")
 
-// The deck gives the unit system by its gravitational constant; the codes
-// are those the tables and entries take.
-#define ZAV_UNIT_SYSTEMS(X)                                            \
-  X(English, EnglishSystem, "32.2", "&English Units (lbs, slug, ft)")  \
-  X(SI, SISystem, "9.8", "&SI Units (kN, Mg, m)")
+// The deck gives the unit system by its gravitational constant. The
+// enumeration is the one the tables, entries and plots take
+// (controls/ColumnUnits.h); a project is in one of these two, never in the
+// templates' letters.
+#define ZAV_UNIT_SYSTEMS(X)                                \
+  X(English, 1, "32.2", "&English Units (lbs, slug, ft)")  \
+  X(SI, 2, "9.8", "&SI Units (kN, Mg, m)")
 
 #define ZAV_LOAD_TYPES(X)                                  \
   X(Harmonic, 1, "HARMONIC", "Harmonic Loading")           \
@@ -67,17 +69,22 @@ struct TCodeName {
 
 #define ZAV_CODE_ENUMERATOR(Name, Code, Word, Caption) Name = Code,
 #define ZAV_CODE_ROW(Name, Code, Word, Caption) {E::Name, Word, Caption},
-// The enumeration and, found by argument lookup on a value of it, its table.
-#define ZAV_DEFINE_CODES(Enum, List)                                   \
-  enum class Enum { List(ZAV_CODE_ENUMERATOR) };                       \
+#define ZAV_CODE_CHECK(Name, Code, Word, Caption) static_assert(int(E::Name) == Code);
+// The table of an enumeration, found by argument lookup on a value of it.
+#define ZAV_DESCRIBE_CODES(Enum, List)                                 \
   inline std::span<const TCodeName<Enum>> CodeNames(Enum) {            \
     using E = Enum;                                                    \
+    List(ZAV_CODE_CHECK)                                               \
     static constexpr TCodeName<Enum> rows[] = {List(ZAV_CODE_ROW)};    \
     return rows;                                                       \
   }
+// The enumeration and its table.
+#define ZAV_DEFINE_CODES(Enum, List)                                   \
+  enum class Enum { List(ZAV_CODE_ENUMERATOR) };                       \
+  ZAV_DESCRIBE_CODES(Enum, List)
 
 ZAV_DEFINE_CODES(TFoundationKind, ZAV_FOUNDATION_KINDS)
-ZAV_DEFINE_CODES(TUnits, ZAV_UNIT_SYSTEMS)
+ZAV_DESCRIBE_CODES(TUnits, ZAV_UNIT_SYSTEMS)
 ZAV_DEFINE_CODES(TLoadType, ZAV_LOAD_TYPES)
 ZAV_DEFINE_CODES(TPileHead, ZAV_PILE_HEADS)
 ZAV_DEFINE_CODES(TPileTip, ZAV_PILE_TIPS)
@@ -85,6 +92,8 @@ ZAV_DEFINE_CODES(TFootingShape, ZAV_FOOTING_SHAPES)
 ZAV_DEFINE_CODES(TLoadPointReference, ZAV_LOAD_POINT_REFERENCES)
 
 #undef ZAV_DEFINE_CODES
+#undef ZAV_DESCRIBE_CODES
+#undef ZAV_CODE_CHECK
 #undef ZAV_CODE_ROW
 #undef ZAV_CODE_ENUMERATOR
 

@@ -60,7 +60,7 @@ signals:
   void NewProjectStarting();
   // The project and every table were converted to the unit system: open
   // windows show the converted values.
-  void UnitsConverted(int Units);
+  void UnitsConverted(TUnits Units);
 
 private:
   TGridTable* Define(const char* Name, int Identifier, const char* Caption, int MaxRows,

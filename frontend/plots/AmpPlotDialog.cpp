@@ -250,7 +250,7 @@ TDlgAmpPlot::TDlgAmpPlot(TResultPlots& Plots, QWidget* Parent) : QDialog(Parent)
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 1);
   layout->addLayout(side);
-  SetEntryUnits(2);
+  SetEntryUnits(TUnits::SI);
   resize(1000, 680);
 }
 
@@ -260,7 +260,7 @@ int TDlgAmpPlot::ShowModalFor(const TAmplitudeProject& Project) {
 }
 
 int TDlgAmpPlot::ShowModalFor(const TProgramData& Project) {
-  return ShowModalFor(TAmplitudeProject{Code(Project.Units), {Project.CGX, Project.CGY, Project.CGZ}});
+  return ShowModalFor(TAmplitudeProject{Project.Units, {Project.CGX, Project.CGY, Project.CGZ}});
 }
 
 void TDlgAmpPlot::showEvent(QShowEvent* Event) {
@@ -272,8 +272,8 @@ void TDlgAmpPlot::FormShow() {
   // A point clicked in an earlier showing, perhaps of another project, is
   // not on this chart.
   lblReadout->clear();
-  DisplayUnits = FProject.Units == EnglishSystem ? EnglishSystem : SISystem;
-  (DisplayUnits == EnglishSystem ? rbEnglish : rbSI)->setChecked(true);
+  DisplayUnits = FProject.Units == TUnits::English ? TUnits::English : TUnits::SI;
+  (DisplayUnits == TUnits::English ? rbEnglish : rbSI)->setChecked(true);
   SetEntryUnits(DisplayUnits);
   DataEdit1->SetNumber(FProject.CG.X);
   DataEdit2->SetNumber(FProject.CG.Y);
@@ -281,11 +281,11 @@ void TDlgAmpPlot::FormShow() {
   BuildPlot();
 }
 
-int TDlgAmpPlot::ShownUnits() const { return rbEnglish->isChecked() ? EnglishSystem : SISystem; }
+TUnits TDlgAmpPlot::ShownUnits() const { return rbEnglish->isChecked() ? TUnits::English : TUnits::SI; }
 
 long double TDlgAmpPlot::UnitFactor() const { return AmplitudeUnitFactor(ShownUnits(), FProject.Units); }
 
-void TDlgAmpPlot::SetEntryUnits(int Units) {
+void TDlgAmpPlot::SetEntryUnits(TUnits Units) {
   for (TDataEdit* e : {DataEdit1, DataEdit2, DataEdit3}) e->SetUnits(Units);
 }
 
@@ -318,12 +318,12 @@ void TDlgAmpPlot::DefaultClick() {
 }
 
 void TDlgAmpPlot::UnitsClick() {
-  const int u = ShownUnits();
+  const TUnits u = ShownUnits();
   SetEntryUnits(u);
   if (u != DisplayUnits) {
     for (TDataEdit* e : {DataEdit1, DataEdit2, DataEdit3}) {
       try {
-        e->SetNumber(u == 2 ? e->Number() * MetresPerFoot : e->Number() / MetresPerFoot);
+        e->SetNumber(u == TUnits::SI ? e->Number() * MetresPerFoot : e->Number() / MetresPerFoot);
       } catch (const Exception&) {
         // A text that does not evaluate stays as typed.
       }

@@ -28,10 +28,10 @@ class TDataEdit;
 class TProgramData;
 class TResultPlots;
 
-// What the dialog reads of the project: its unit system (1 English, 2 SI)
-// and the centre of gravity in the project's length unit.
+// What the dialog reads of the project: its unit system and the centre of
+// gravity in the project's length unit.
 struct TAmplitudeProject {
-  int Units = 2;
+  TUnits Units = TUnits::SI;
   TPoint3 CG;
 };
 
@@ -114,7 +114,7 @@ public:
   QLabel* lblReadout;
 
   // The unit system the reference-point entries hold their values in.
-  int DisplayUnits = 2;
+  TUnits DisplayUnits = TUnits::SI;
   // Asks for the export and PDF file names; replaceable for unattended runs.
   TAskFileName AskFileName;
 
@@ -135,9 +135,9 @@ private:
   // project's C.G.: once each time the dialog is shown, not on every
   // activation, so that closing its own message boxes keeps the user's point.
   void FormShow();
-  int ShownUnits() const;
+  TUnits ShownUnits() const;
   long double UnitFactor() const;
-  void SetEntryUnits(int Units);
+  void SetEntryUnits(TUnits Units);
 
   TResultPlots* FPlots;
   TAmplitudeProject FProject;

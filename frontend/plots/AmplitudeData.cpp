@@ -8,9 +8,9 @@
 
 namespace zavik {
 
-long double AmplitudeUnitFactor(int Shown, int ProjectUnits) {
+long double AmplitudeUnitFactor(TUnits Shown, TUnits ProjectUnits) {
   if (Shown == ProjectUnits) return 1;
-  return Shown == 2 ? MetresPerFoot : 1 / MetresPerFoot;
+  return Shown == TUnits::SI ? MetresPerFoot : 1 / MetresPerFoot;
 }
 
 std::array<std::vector<TFloatPoint>, 3> AmplitudeCurves(const TGraphPlot& Displacements,

@@ -21,8 +21,9 @@ struct TPoint3 {
 
 
 // The factor from the project's length unit to the shown one: 1 when Shown
-// (1 feet, 2 metres) is the project's system, else feet to metres or back.
-long double AmplitudeUnitFactor(int Shown, int ProjectUnits);
+// (English feet, SI metres) is the project's system, else feet to metres or
+// back.
+long double AmplitudeUnitFactor(TUnits Shown, TUnits ProjectUnits);
 
 // Three curves (X, Y, Z) against frequency. Displacement: the translations u
 // at the C.G. times F plus d x theta, d = Reference - CG x F, componentwise on

@@ -68,7 +68,7 @@ void TGraphPlot::SetDataNote(const QString& Note) {
   emit NoteChanged();
 }
 
-void TGraphPlot::SetUnits(int Value) { FUnits = std::clamp(Value, 1, 3); }
+void TGraphPlot::SetUnits(TUnits Value) { FUnits = NearestUnits(Value); }
 
 void TGraphPlot::Clear() {
   for (TLineSet* set : {&Curves, &LayerLines, &Curves2, &Curves3}) set->SetLineCount(0);

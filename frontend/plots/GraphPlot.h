@@ -5,6 +5,8 @@
 // unit templates, text scale, markers, layout switches. It draws nothing; the
 // plot window (PlotForm.h) draws it and is opened with ShowPlot.
 
+#include "controls/ColumnUnits.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -40,8 +42,6 @@ public:
   // The legend name: Name when set; else the owner's CurveNames entry at this
   // curve's index when there is one; else CurveName followed by Number.
   QString GetName() const;
-
-  TGraphPlot& Owner() const { return *FOwner; }
 
   long double Number = 0;
   QString Name;
@@ -117,10 +117,10 @@ public:
   // Lets the owner override each curve's legend name (curve index, name).
   std::function<void(int, QString&)> OnGetCaption;
 
-  // Unit system for the unit templates: 1 English, 2 SI, 3 templates shown as
-  // they are; clamped to 1..3.
-  int Units() const { return FUnits; }
-  void SetUnits(int Value);
+  // Unit system for the unit templates (in their own letters: shown as they
+  // are); a number that is no system counts as the nearest.
+  TUnits Units() const { return FUnits; }
+  void SetUnits(TUnits Value);
 
   // Line set 1: the curves of graph 1.
   TLineSet Curves{*this};
@@ -141,11 +141,6 @@ public:
   void SetPointCount(int N) { Curves.SetPointCount(N); }
 
   int LayerCount() const { return LayerLines.Count(); }
-  int LayerPointCount() const { return LayerLines.PointCount(); }
-  int LineCount2() const { return Curves2.Count(); }
-  int PointCount2() const { return Curves2.PointCount(); }
-  int LineCount3() const { return Curves3.Count(); }
-  int PointCount3() const { return Curves3.PointCount(); }
 
   // Every curve set emptied; settings kept.
   void Clear();
@@ -163,7 +158,7 @@ signals:
   void NoteChanged();
 
 private:
-  int FUnits = 1;
+  TUnits FUnits = TUnits::English;
 };
 
 }  // namespace zavik

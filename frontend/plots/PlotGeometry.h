@@ -79,9 +79,9 @@ int BaseFontHeight(int PPIy);
 int ScaledTextHeight(int FontHeight, int Scale);
 
 // The unit template with its force and length codes named in unit system
-// Units (1 English, 2 SI; 3 leaves the template as it is): the first of F2, F1,
-// F present and the first of L2, L1, L present, each at every occurrence.
-QString ExpandUnits(const QString& Template, int Units);
+// Units (in the templates' own letters it stays as it is): the first of F2,
+// F1, F present and the first of L2, L1, L present, each at every occurrence.
+QString ExpandUnits(const QString& Template, TUnits Units);
 
 // One axis: 0 always inside; a single value widened by 0.01 either way; the
 // ends rounded outward to a power of ten (a tenth of it when the span's

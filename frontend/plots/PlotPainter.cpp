@@ -82,7 +82,7 @@ void TextOutUp(QPainter& P, int X, int Y, const QString& S) {
   P.restore();
 }
 
-QString AxisCaption(const QString& Caption, const QString& Units, int System) {
+QString AxisCaption(const QString& Caption, const QString& Units, TUnits System) {
   if (Units.isEmpty()) return Caption;
   return Caption + QStringLiteral(" (") + ExpandUnits(Units, System) + QLatin1Char(')');
 }
@@ -123,7 +123,7 @@ void DrawDataNote(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
 
 void DrawAxes(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
   P.setFont(PlotFont(L.TextHeight, BoldWeight));
-  const int units = Plot.Units();
+  const TUnits units = Plot.Units();
   const QString x = AxisCaption(Plot.XCaption, Plot.XUnits, units);
   TextOut(P, L.Page.Left + (L.Page.Width() - TextWidth(P, x)) / 2, XCaptionTop(Plot, L, TextHeight(P)), x);
   DrawTitle(P, Plot, L);
@@ -133,7 +133,7 @@ void DrawAxes(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
 
 void DrawAxes3(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L) {
   P.setFont(PlotFont(L.TextHeight, BoldWeight));
-  const int units = Plot.Units();
+  const TUnits units = Plot.Units();
   const QString xs[3] = {AxisCaption(Plot.XCaption, Plot.XUnits, units),
                          AxisCaption(Plot.XCaption2, Plot.XUnits2, units),
                          AxisCaption(Plot.XCaption3, Plot.XUnits3, units)};

@@ -1,32 +1,19 @@
 #include "views/GLWindow.h"
 
 #include "controls/Messages.h"
-#include "views/ViewCamera.h"
 #include "views/WorldWindow.h"
 
 #include <QFontMetricsF>
-#include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSurfaceFormat>
+
+#include <array>
 
 namespace zavik {
 
 namespace {
 constexpr int LightsPerWindow = 8;
-}
-
-void Tgl3Vector::SetX(double Value) {
-  FX = Value;
-  FOwner->update();
-}
-void Tgl3Vector::SetY(double Value) {
-  FY = Value;
-  FOwner->update();
-}
-void Tgl3Vector::SetZ(double Value) {
-  FZ = Value;
-  FOwner->update();
 }
 
 TglLight::TglLight(TglWindow* Owner) : FOwner(Owner) { FOwner->FLights.append(this); }
@@ -80,16 +67,6 @@ bool TglWindow::CheckRedraw() {
   return was;
 }
 
-void TglWindow::SetBackgroundColor(const QColor& Value) {
-  FBackgroundColor = Value;
-  update();
-}
-
-void TglWindow::SetFOV(double Value) {
-  FFOV = Value;
-  update();
-}
-
 bool TglWindow::Switch(GLenum Cap) {
   BeginGLCall();
   const bool on = glIsEnabled(Cap) == GL_TRUE;
@@ -115,25 +92,6 @@ void TglWindow::SetShadeModel(TGLShadeModel Model) {
   BeginGLCall();
   glShadeModel(Model == glSmooth ? GL_SMOOTH : GL_FLAT);
   EndGLCall();
-}
-
-void TglWindow::GetMatrix(GLenum Name, std::array<double, 16>& Values) { glGetDoublev(Name, Values.data()); }
-
-void TglWindow::GetViewport(std::array<int, 4>& Values) { glGetIntegerv(GL_VIEWPORT, Values.data()); }
-
-void TglWindow::TextOut3D(const QString& Text, double X, double Y, double Z) {
-  std::array<double, 16> mv{}, pr{};
-  GetMatrix(GL_MODELVIEW_MATRIX, mv);
-  GetMatrix(GL_PROJECTION_MATRIX, pr);
-  const auto matrix = [](const std::array<double, 16>& ColumnMajor) {
-    QMatrix4x4 m;
-    for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 4; ++r) m(r, c) = float(ColumnMajor[size_t(4 * c + r)]);
-    return m;
-  };
-  const auto at =
-      ProjectToWindow(matrix(mv), matrix(pr), width(), height(), QVector3D(float(X), float(Y), float(Z)));
-  if (at) TextOut(Text, *at);
 }
 
 void TglWindow::TextOut(const QString& Text, const QPointF& At) {

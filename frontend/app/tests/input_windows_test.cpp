@@ -399,7 +399,7 @@ TEST_P(UnitTest, EveryBoxIsConvertedByTheUnitItShows) {
     SCOPED_TRACE(LabelText(shown[i]).toStdString());
     // The superscript two of a label is the power 2 of its unit.
     const long double factor =
-        UnitConversionFactor(SISystem, EnglishSystem, QString(unit).replace(QChar(0x00B2), QStringLiteral("^2")));
+        UnitConversionFactor(TUnits::SI, TUnits::English, QString(unit).replace(QChar(0x00B2), QStringLiteral("^2")));
     EXPECT_NEAR(double(shown[i]->Number() / (3 * factor)), 1, 1e-15);
   }
 }

@@ -126,7 +126,7 @@ TEST_F(MainWindowFilesTest, PlotsOlderThanTheProjectSaySo) {
   EXPECT_EQ(W->Plots().DataNote(), QString());
 
   Open(W->GraphicsMenu);
-  W->mrealKxx->trigger();
+  W->PlotItem(W->Plots().pltRealKXX)->trigger();
   auto* form = qobject_cast<TPlotForm*>(W->MdiArea()->activeSubWindow()->widget());
   ASSERT_TRUE(form);
   const int top = form->Layout().Plot.Top;

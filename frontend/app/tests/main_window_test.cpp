@@ -524,8 +524,8 @@ TEST_F(MainWindowTest, RunAnalysisWritesTheReportAndThePlotDataBesideTheDeck) {
   const QString deck = Example("half-space-harmonic");
   W->OpenFileName(deck);
   Open(W->GraphicsMenu);
-  EXPECT_FALSE(W->mrealKxx->isEnabled());
-  EXPECT_FALSE(W->ForceResponseAmplitude1->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltRealKXX)->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltDxyzR)->isEnabled());
   Open(W->CompMenu);
   EXPECT_TRUE(W->CompInput->isEnabled());
   EXPECT_FALSE(W->CompOutput->isEnabled());
@@ -545,15 +545,19 @@ TEST_F(MainWindowTest, RunAnalysisWritesTheReportAndThePlotDataBesideTheDeck) {
 
   // Every plot from its menu, as a child window of its own.
   Open(W->GraphicsMenu);
-  for (QAction* a : {W->mrealKxx, W->mRealKppx, W->mdampCXX, W->mDampCppx, W->ForceResponseAmplitude1,
-                     W->MomentResponseAmplitude1}) {
+  QList<QWidget*> opened;
+  for (const TPlotDefinition& d : ResultPlotTable()) {
+    if (!d.MenuCaption) continue;
+    QAction* a = W->PlotItem(W->Plots().*d.Plot);
     SCOPED_TRACE(a->text().toStdString());
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
     ASSERT_TRUE(W->MdiArea()->activeSubWindow());
-    EXPECT_TRUE(qobject_cast<TPlotForm*>(W->MdiArea()->activeSubWindow()->widget()));
+    opened << W->MdiArea()->activeSubWindow()->widget();
+    EXPECT_TRUE(qobject_cast<TPlotForm*>(opened.last()));
   }
-  EXPECT_EQ(Children().size(), 6);
+  EXPECT_GE(opened.size(), 6);
+  EXPECT_EQ(Children(), opened);
   ASSERT_TRUE(W->FootingResponseAmplitudeDisplacement1->isEnabled());
   TModalDriver driver;
   QWidget* amplitude = nullptr;
@@ -598,9 +602,10 @@ TEST_F(MainWindowTest, ARunWithoutStiffnessMatrixOffersTheResponseOnly) {
     RunAnalysis(messages);
   }
   Open(W->GraphicsMenu);
-  for (QAction* a : {W->mrealKxx, W->mRealKppx, W->mdampCXX, W->mDampCppx})
-    EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-  for (QAction* a : {W->ForceResponseAmplitude1, W->MomentResponseAmplitude1, W->FootingResponseAmplitudeDisplacement1})
+  TResultPlots& plots = W->Plots();
+  for (TGraphPlot* plot : {&plots.pltRealKXX, &plots.pltRealKPPX, &plots.pltDampCXX, &plots.pltDampCPPX})
+    EXPECT_FALSE(W->PlotItem(*plot)->isEnabled()) << plot->objectName().toStdString();
+  for (QAction* a : {W->PlotItem(plots.pltDxyzR), W->PlotItem(plots.pltMxyzR), W->FootingResponseAmplitudeDisplacement1})
     EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
 }
 
@@ -629,8 +634,8 @@ TEST_F(MainWindowTest, OlderPlotDataIsNotOfferedAfterARunThatWroteNone) {
   EXPECT_TRUE(messages.Messages[0].Text.startsWith(QStringLiteral("The analysis did not complete")));
   EXPECT_FALSE(W->PlotDataLoaded());
   Open(W->GraphicsMenu);
-  EXPECT_FALSE(W->mrealKxx->isEnabled());
-  EXPECT_FALSE(W->ForceResponseAmplitude1->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltRealKXX)->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltDxyzR)->isEnabled());
 
   // Opening the project again reads the file beside it, as any opening does.
   W->OpenFileName(deck);
@@ -668,7 +673,7 @@ TEST_F(MainWindowTest, DecksWhoseNamesHoldDotsKeepTheirOwnFilesAndResults) {
     EXPECT_EQ(W->windowTitle(), QStringLiteral("ZAVIK 3.0.15 - J") + name.mid(1));
     EXPECT_TRUE(W->PlotDataLoaded());
     TResultPlots own;
-    ASSERT_TRUE(own.LoadPlotFile(folder + QLatin1Char('/') + name + QStringLiteral(".kqp"), Code(W->Project().Units)));
+    ASSERT_TRUE(own.LoadPlotFile(folder + QLatin1Char('/') + name + QStringLiteral(".kqp"), W->Project().Units));
     ASSERT_EQ(W->Plots().pltRealKXX.PointCount(), lines[name]);
     EXPECT_EQ(W->Plots().pltRealKXX.Point(0, 1).Y, own.pltRealKXX.Point(0, 1).Y) << name.toStdString();
   }
@@ -764,7 +769,7 @@ TEST_F(MainWindowTest, ACompletedTransientRunOffersTheReportThatHoldsItsTimeHist
   ASSERT_EQ(Launcher.Documents.size(), 1);
   EXPECT_EQ(Launcher.Documents[0].toLocalFile(), report);
   Open(W->GraphicsMenu);
-  EXPECT_FALSE(W->ForceResponseAmplitude1->isEnabled());
+  EXPECT_FALSE(W->PlotItem(W->Plots().pltDxyzR)->isEnabled());
 }
 
 // A completed run whose report ends with the engine's warning says how many

@@ -36,23 +36,23 @@ class FloatConversionTest : public ::testing::TestWithParam<ConversionRow> {};
 TEST_P(FloatConversionTest, ConvertsBothWaysByTheUnitFactors) {
   const ConversionRow& row = GetParam();
   TGridTable table;
-  table.SetUnits(2);
+  table.SetUnits(TUnits::SI);
   auto* c = Add<TFloatColumn>(table);
   c->UnitTemplate = QString::fromLatin1(row.Template);
   table.SetRowCount(2);
   c->SetFloat(0, 1.0L);
   c->SetFloat(1, -37.25L);
 
-  table.SetUnits(1);
+  table.SetUnits(TUnits::English);
   EXPECT_NEAR(double(c->GetFloat(0)) / row.SiToEnglish, 1.0, 1e-15);
   EXPECT_NEAR(double(c->GetFloat(1)) / row.SiToEnglish, -37.25, 37.25e-15);
-  table.SetUnits(2);
+  table.SetUnits(TUnits::SI);
   EXPECT_NEAR(double(c->GetFloat(0)), 1.0, 1e-15);
   EXPECT_NEAR(double(c->GetFloat(1)), -37.25, 37.25e-15);
   // The dimension-letter system holds the values as they are.
-  table.SetUnits(3);
+  table.SetUnits(TUnits::Letters);
   EXPECT_NEAR(double(c->GetFloat(1)), -37.25, 37.25e-15);
-  table.SetUnits(1);
+  table.SetUnits(TUnits::English);
   EXPECT_NEAR(double(c->GetFloat(1)), -37.25, 37.25e-15);
 }
 
@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Templates, FloatConversionTest, ::testing::Values(
 
 TEST(FloatConversion, MatchesPhysicalUnits) {
   // 1 kN/m^3 is 6.36588 lbf/ft^3; 1 m/s is 3.28084 ft/s.
-  EXPECT_NEAR(double(UnitConversionFactor(2, 1, QStringLiteral("F/L2^3"))), 6.36588, 1e-5);
-  EXPECT_NEAR(double(UnitConversionFactor(2, 1, QStringLiteral("L2/SEC"))), 3.28084, 1e-5);
-  EXPECT_NEAR(double(UnitConversionFactor(1, 2, QStringLiteral("L"))), 0.0254, 1e-12);
+  EXPECT_NEAR(double(UnitConversionFactor(TUnits::SI, TUnits::English, QStringLiteral("F/L2^3"))), 6.36588, 1e-5);
+  EXPECT_NEAR(double(UnitConversionFactor(TUnits::SI, TUnits::English, QStringLiteral("L2/SEC"))), 3.28084, 1e-5);
+  EXPECT_NEAR(double(UnitConversionFactor(TUnits::English, TUnits::SI, QStringLiteral("L"))), 0.0254, 1e-12);
 }
 
 // The project's single values convert with each code's factor turned first
@@ -92,11 +92,11 @@ TEST(FloatConversion, MatchesPhysicalUnits) {
 // projects always have: the factor is that product to the last bit.
 struct FieldFactorRow {
   const char* Template;
-  int To;
+  TUnits To;
   long double Factor;
 };
 
-void PrintTo(const FieldFactorRow& Row, std::ostream* Os) { *Os << Row.Template << " into " << Row.To; }
+void PrintTo(const FieldFactorRow& Row, std::ostream* Os) { *Os << Row.Template << " into " << (Row.To == TUnits::SI ? "SI" : "English"); }
 
 class FieldFactorTest : public ::testing::TestWithParam<FieldFactorRow> {};
 
@@ -109,34 +109,34 @@ constexpr long double F = PoundsPerKilonewton, L = FeetPerMetre, M = SlugFactor;
 constexpr long double SiF = 1 / F, SiL = 1 / L, SiM = 1 / M;
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Templates, FieldFactorTest, ::testing::Values(
-  FieldFactorRow{"L2",              1, L},
-  FieldFactorRow{"L2",              2, SiL},
-  FieldFactorRow{"L2/sec",          2, SiL},
-  FieldFactorRow{"F/L2^3",          1, F / (L * L * L)},
-  FieldFactorRow{"F/L2^3",          2, SiF / (SiL * SiL * SiL)},
-  FieldFactorRow{"F/L2\u00B2",      2, SiF / (SiL * SiL)},
-  FieldFactorRow{"F6-L2^2",         1, M * L * L},
-  FieldFactorRow{"F6-L2^2",         2, SiM * SiL * SiL},
-  FieldFactorRow{"F6-L2",           2, SiM * SiL},
-  FieldFactorRow{"F-L2",            2, SiF * SiL},
-  FieldFactorRow{"F6",              2, SiM},
-  FieldFactorRow{"F5",              1, 1},
-  FieldFactorRow{"Hz",              2, 1},
-  FieldFactorRow{"",                1, 1}));
+  FieldFactorRow{"L2",              TUnits::English, L},
+  FieldFactorRow{"L2",              TUnits::SI,      SiL},
+  FieldFactorRow{"L2/sec",          TUnits::SI,      SiL},
+  FieldFactorRow{"F/L2^3",          TUnits::English, F / (L * L * L)},
+  FieldFactorRow{"F/L2^3",          TUnits::SI,      SiF / (SiL * SiL * SiL)},
+  FieldFactorRow{"F/L2\u00B2",      TUnits::SI,      SiF / (SiL * SiL)},
+  FieldFactorRow{"F6-L2^2",         TUnits::English, M * L * L},
+  FieldFactorRow{"F6-L2^2",         TUnits::SI,      SiM * SiL * SiL},
+  FieldFactorRow{"F6-L2",           TUnits::SI,      SiM * SiL},
+  FieldFactorRow{"F-L2",            TUnits::SI,      SiF * SiL},
+  FieldFactorRow{"F6",              TUnits::SI,      SiM},
+  FieldFactorRow{"F5",              TUnits::English, 1},
+  FieldFactorRow{"Hz",              TUnits::SI,      1},
+  FieldFactorRow{"",                TUnits::English, 1}));
 // clang-format on
 
 TEST(FieldFactor, NamesOnlyTheTwoUnitSystems) {
-  EXPECT_THROW(UnitFactorInto(LetterSystem, QStringLiteral("L2")), Exception);
-  EXPECT_THROW(UnitFactorInto(0, QStringLiteral("L2")), Exception);
+  EXPECT_THROW(UnitFactorInto(TUnits::Letters, QStringLiteral("L2")), Exception);
+  EXPECT_THROW(UnitFactorInto(TUnits(0), QStringLiteral("L2")), Exception);
 }
 
 struct TranslateRow {
   const char* Template;
-  int System;
+  TUnits System;
   const char* Text;
 };
 
-void PrintTo(const TranslateRow& R, std::ostream* Os) { *Os << R.Template << ' ' << R.System; }
+void PrintTo(const TranslateRow& R, std::ostream* Os) { *Os << R.Template << ' ' << int(R.System); }
 
 class TranslateUnitTextTest : public ::testing::TestWithParam<TranslateRow> {};
 
@@ -147,20 +147,20 @@ TEST_P(TranslateUnitTextTest, NamesTheUnits) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, TranslateUnitTextTest, ::testing::Values(
-  TranslateRow{"L2/SEC",  1, "ft/SEC"},
-  TranslateRow{"L2/SEC",  2, "m/SEC"},
-  TranslateRow{"L2/SEC",  3, "L/SEC"},
-  TranslateRow{"F/L2^3",  1, "lbs/ft^3"},
-  TranslateRow{"F/L2^3",  2, "kN/m^3"},
-  TranslateRow{"F/L2^3",  3, "F/L^3"},
-  TranslateRow{"F6",      1, "slug"},
-  TranslateRow{"F4",      1, "lb-sec2/in"},
-  TranslateRow{"F4",      3, "M"},
-  TranslateRow{"F5",      3, "T"},
-  TranslateRow{"F1",      2, "kN"},
-  TranslateRow{"L1",      2, "mm"},
-  TranslateRow{"L3",      1, "rad"},
-  TranslateRow{"DEGREES", 1, "DEGREES"}));
+  TranslateRow{"L2/SEC",  TUnits::English, "ft/SEC"},
+  TranslateRow{"L2/SEC",  TUnits::SI, "m/SEC"},
+  TranslateRow{"L2/SEC",  TUnits::Letters, "L/SEC"},
+  TranslateRow{"F/L2^3",  TUnits::English, "lbs/ft^3"},
+  TranslateRow{"F/L2^3",  TUnits::SI, "kN/m^3"},
+  TranslateRow{"F/L2^3",  TUnits::Letters, "F/L^3"},
+  TranslateRow{"F6",      TUnits::English, "slug"},
+  TranslateRow{"F4",      TUnits::English, "lb-sec2/in"},
+  TranslateRow{"F4",      TUnits::Letters, "M"},
+  TranslateRow{"F5",      TUnits::Letters, "T"},
+  TranslateRow{"F1",      TUnits::SI, "kN"},
+  TranslateRow{"L1",      TUnits::SI, "mm"},
+  TranslateRow{"L3",      TUnits::English, "rad"},
+  TranslateRow{"DEGREES", TUnits::English, "DEGREES"}));
 // clang-format on
 
 TEST(FloatColumn, HeaderCarriesTheUnitOfTheTableSystem) {
@@ -169,7 +169,7 @@ TEST(FloatColumn, HeaderCarriesTheUnitOfTheTableSystem) {
   c->UnitTemplate = QStringLiteral("L2/SEC");
   EXPECT_EQ(c->GetHeader(0), QStringLiteral("Shear wave"));
   EXPECT_EQ(c->GetHeader(1), QStringLiteral("velocity,  (ft/SEC)  "));
-  table.SetUnits(2);
+  table.SetUnits(TUnits::SI);
   EXPECT_EQ(c->GetHeader(1), QStringLiteral("velocity,  (m/SEC)  "));
   c->UnitTemplate.clear();
   EXPECT_EQ(c->GetHeader(1), QStringLiteral("velocity, "));

@@ -148,13 +148,13 @@ TEST(DataEdit, LabelShowsTheCaptionWithTheUnitAndFollowsTheBox) {
   EXPECT_EQ(w.Label->text(), QStringLiteral("Unit weight"));
   w.box->SetUnitsString(QStringLiteral("F/L2^3"));
   EXPECT_EQ(w.Label->text(), QStringLiteral("Unit weight (lbs/ft^3)"));
-  w.box->SetUnits(2);
+  w.box->SetUnits(TUnits::SI);
   EXPECT_EQ(w.Label->text(), QStringLiteral("Unit weight (kN/m^3)"));
-  w.box->SetUnits(7);
-  EXPECT_EQ(w.box->Units(), 3);
+  w.box->SetUnits(TUnits(7));
+  EXPECT_EQ(w.box->Units(), TUnits::Letters);
   EXPECT_EQ(w.Label->text(), QStringLiteral("Unit weight (F/L2^3)"));
-  w.box->SetUnits(0);
-  EXPECT_EQ(w.box->Units(), 1);
+  w.box->SetUnits(TUnits(0));
+  EXPECT_EQ(w.box->Units(), TUnits::English);
   w.box->setEnabled(false);
   EXPECT_FALSE(w.Label->isEnabled());
   w.box->setEnabled(true);
@@ -248,7 +248,7 @@ TEST_F(DataComboTest, LabelNamesOnlyTheOneLetterCodes) {
   w.box->SetEditLabel(w.Label);
   w.box->SetCaption(QStringLiteral("Damping"));
   w.box->SetUnitsString(QStringLiteral("F/L2^3"));
-  w.box->SetUnits(2);
+  w.box->SetUnits(TUnits::SI);
   EXPECT_EQ(w.Label->text(), QStringLiteral("Damping (kN/m2^3)"));
   w.box->setEnabled(false);
   EXPECT_TRUE(w.Label->isEnabled());  // the label does not follow the box

@@ -140,7 +140,7 @@ TEST(GridTable, PropertySetters) {
   EXPECT_EQ(table.MinRows(), 1);
   EXPECT_EQ(table.MaxRows(), 0);
   EXPECT_EQ(table.RowGroup(), 1);
-  EXPECT_EQ(table.Units(), 1);
+  EXPECT_EQ(table.Units(), TUnits::English);
   try {
     table.SetMinRows(0);
     ADD_FAILURE();
@@ -194,14 +194,14 @@ TEST(GridTable, SetUnitsWithTheCurrentSystemDoesNothing) {
   int notified = 0, cells = 0;
   QObject::connect(&table, &TGridTable::TableChanged, [&] { ++notified; });
   QObject::connect(&table, &TGridTable::CellChanged, [&] { ++cells; });
-  table.SetUnits(1);
+  table.SetUnits(TUnits::English);
   EXPECT_EQ(notified + cells, 0);
   EXPECT_EQ(f->GetFloat(0), 2);
-  table.SetUnits(2);
+  table.SetUnits(TUnits::SI);
   EXPECT_EQ(notified, 1);
   EXPECT_EQ(cells, 1);
-  EXPECT_THROW(table.SetUnits(4), Exception);
-  EXPECT_EQ(table.Units(), 2);
+  EXPECT_THROW(table.SetUnits(TUnits(4)), Exception);
+  EXPECT_EQ(table.Units(), TUnits::SI);
 }
 
 TEST(GridTables, ListsLiveTablesOfAScopeAndResolvesEntries) {
@@ -324,7 +324,7 @@ TEST_F(NestedTableTest, AnItemOfTheSameTemplateKeepsTheValuesAndGivesThemItsUnit
   column->Templates.Delete(2);
   column->Templates.InsertIdentifier(2, amplitudes.Identifier());
   column->ItemUnits = {QStringLiteral("F"), QStringLiteral("F"), QStringLiteral("F-L2")};
-  loads.SetUnits(2);
+  loads.SetUnits(TUnits::SI);
   loads.SetRowCount(1);
   TGridTable* nested = loads.Cells(1, 0)->AsTable();
   ASSERT_NE(nested, nullptr);
@@ -337,7 +337,7 @@ TEST_F(NestedTableTest, AnItemOfTheSameTemplateKeepsTheValuesAndGivesThemItsUnit
   EXPECT_EQ(nested->Cells(0, 1)->AsFloat(), 70.7L);
   EXPECT_EQ(nested->Columns(0)->GetHeader(0), QStringLiteral("Load Amplitude (kN-m)  "));
   EXPECT_EQ(shown, 1);  // whoever shows the table reads its header anew
-  loads.SetUnits(1);
+  loads.SetUnits(TUnits::English);
   EXPECT_NEAR(double(nested->Cells(0, 1)->AsFloat() / (70.7L * 224.8089237L * 3.280839895L)), 1, 1e-15);
   loads.Cells(0, 0)->SetInteger(2);  // no template for this item
   EXPECT_EQ(loads.Cells(1, 0)->AsTable(), nullptr);
@@ -353,8 +353,8 @@ TEST_F(NestedTableTest, NestedTablesFollowRowMovesAndUnits) {
   loads.InsertRowGroup(0);
   EXPECT_EQ(loads.Cells(1, 2)->AsTable()->Cells(0, 0)->AsFloat(), 100);
   EXPECT_EQ(loads.Cells(1, 2)->AsTable()->OwnerRow(), 3);
-  loads.SetUnits(2);
-  EXPECT_EQ(loads.Cells(1, 2)->AsTable()->Units(), 2);
+  loads.SetUnits(TUnits::SI);
+  EXPECT_EQ(loads.Cells(1, 2)->AsTable()->Units(), TUnits::SI);
   EXPECT_NEAR(double(loads.Cells(1, 2)->AsTable()->Cells(0, 0)->AsFloat()), 100 / 224.8089237,
               1e-13);
   const int live = int(GridTables(nullptr).size());
@@ -436,9 +436,9 @@ TEST(NestedTables, RowObjectsThatAreNotTablesComeFromTheEvents) {
     caption = data->objectName();
   };
   QList<int> unitRows;
-  table.OnSetUnits = [&](TGridTable*, int col, int row, QObject*, int units) {
+  table.OnSetUnits = [&](TGridTable*, int col, int row, QObject*, TUnits units) {
     EXPECT_EQ(col, 2);
-    EXPECT_EQ(units, 2);
+    EXPECT_EQ(units, TUnits::SI);
     unitRows.append(row);
   };
   table.OnGetChanged = [](TGridTable*, int, int row, QObject*, bool& changed) {
@@ -453,7 +453,7 @@ TEST(NestedTables, RowObjectsThatAreNotTablesComeFromTheEvents) {
   EXPECT_EQ(column->GetObject(1)->objectName(), QStringLiteral("row 1"));
   EXPECT_EQ(column->ButtonCaption(0), QStringLiteral("row 0"));
   EXPECT_TRUE(table.GetChanged());
-  table.SetUnits(2);
+  table.SetUnits(TUnits::SI);
   EXPECT_EQ(unitRows, (QList<int>{0, 1}));
 }
 

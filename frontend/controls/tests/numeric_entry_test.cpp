@@ -35,12 +35,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTest, ::testing::Values(
 
 struct UnitsRow {
   const char* Template;
-  int Units;
+  TUnits Units;
   const char* Edit;   // the entry box's label unit
   const char* Combo;  // the combo box's
 };
 
-void PrintTo(const UnitsRow& R, std::ostream* Os) { *Os << R.Template << ' ' << R.Units; }
+void PrintTo(const UnitsRow& R, std::ostream* Os) { *Os << R.Template << ' ' << int(R.Units); }
 
 class UnitsTextTest : public ::testing::TestWithParam<UnitsRow> {};
 
@@ -52,22 +52,22 @@ TEST_P(UnitsTextTest, NamesTheUnitsOfTheSystem) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, UnitsTextTest, ::testing::Values(
-  UnitsRow{"L2/sec",   1, "ft/sec",     "in2/sec"},
-  UnitsRow{"L2/sec",   2, "m/sec",      "m2/sec"},
-  UnitsRow{"F/L2^3",   1, "lbs/ft^3",   "lbs/in2^3"},
-  UnitsRow{"F/L2^3",   2, "kN/m^3",     "kN/m2^3"},
-  UnitsRow{"F/L2^3",   3, "F/L2^3",     "F/L2^3"},
-  UnitsRow{"F1",       1, "kips",       "lbs1"},
-  UnitsRow{"F6-L2^2",  1, "slug-ft^2",  "lbs6-in2^2"},
-  UnitsRow{"F6-L2^2",  2, "Mg-m^2",     "kN6-m2^2"},
-  UnitsRow{"F4",       1, "lb-sec2/in", "lbs4"},
-  UnitsRow{"F/F1",     1, "F/kips",     "lbs/lbs1"},   // one force code per template
-  UnitsRow{"sec",      2, "sec",        "sec"}));
+  UnitsRow{"L2/sec",   TUnits::English, "ft/sec",     "in2/sec"},
+  UnitsRow{"L2/sec",   TUnits::SI, "m/sec",      "m2/sec"},
+  UnitsRow{"F/L2^3",   TUnits::English, "lbs/ft^3",   "lbs/in2^3"},
+  UnitsRow{"F/L2^3",   TUnits::SI, "kN/m^3",     "kN/m2^3"},
+  UnitsRow{"F/L2^3",   TUnits::Letters, "F/L2^3",     "F/L2^3"},
+  UnitsRow{"F1",       TUnits::English, "kips",       "lbs1"},
+  UnitsRow{"F6-L2^2",  TUnits::English, "slug-ft^2",  "lbs6-in2^2"},
+  UnitsRow{"F6-L2^2",  TUnits::SI, "Mg-m^2",     "kN6-m2^2"},
+  UnitsRow{"F4",       TUnits::English, "lb-sec2/in", "lbs4"},
+  UnitsRow{"F/F1",     TUnits::English, "F/kips",     "lbs/lbs1"},   // one force code per template
+  UnitsRow{"sec",      TUnits::SI, "sec",        "sec"}));
 // clang-format on
 
 TEST(LabelCaption, CaptionWithTheUnitOrAlone) {
   EXPECT_EQ(LabelCaption(QStringLiteral("Unit weight"), QStringLiteral("F/L2^3"),
-                         EditUnitsText(QStringLiteral("F/L2^3"), 2)),
+                         EditUnitsText(QStringLiteral("F/L2^3"), TUnits::SI)),
             QStringLiteral("Unit weight (kN/m^3)"));
   EXPECT_EQ(LabelCaption(QStringLiteral("Unit weight"), QString(), QString()),
             QStringLiteral("Unit weight"));

@@ -351,14 +351,14 @@ TEST_F(TableFormTest, LeavingACellTheUserDidNotTypeInWritesNothing) {
   Define(elements, "Pile Data", R"(2,
     2, ("Layer ", "depth, "), True, False, False, "FLOATCOLUMN2", "L2", 0.0,
     2, ("Radius of pile", "(X-dir.) "), True, False, False, "FLOATCOLUMN2", "L2", 0.0)");
-  elements.SetUnits(2);
+  elements.SetUnits(TUnits::SI);
   elements.SetRowCount(2);
   elements.Cells(0, 0)->SetFloat(4);
   TTableForm* form = Open(elements);
   ASSERT_NE(form, nullptr);
   ClickCell(form, 0, 0);
   Pause(form);
-  elements.SetUnits(1);
+  elements.SetUnits(TUnits::English);
   const long double english = elements.Cells(0, 0)->AsFloat();
   auto* editor = qobject_cast<QLineEdit*>(Focused());
   ASSERT_NE(editor, nullptr);
@@ -366,7 +366,7 @@ TEST_F(TableFormTest, LeavingACellTheUserDidNotTypeInWritesNothing) {
   ClickCell(form, 1, 1);
   EXPECT_TRUE(form->CommitCell());
   EXPECT_EQ(elements.Cells(0, 0)->AsFloat(), english);
-  elements.SetUnits(2);
+  elements.SetUnits(TUnits::SI);
   EXPECT_EQ(elements.Cells(0, 0)->GetText(), QStringLiteral("4"));
   EXPECT_FALSE(elements.GetChanged());
 }
@@ -387,7 +387,7 @@ TEST_F(TableFormTest, ATableChangedElsewhereTakesNoFocus) {
   area.setActiveSubWindow(area.subWindowList().constFirst());
   elsewhere->setFocus();
   ASSERT_EQ(Focused(), elsewhere);
-  soil.SetUnits(2);
+  soil.SetUnits(TUnits::SI);
   soil.AddRowGroup();
   EXPECT_EQ(Focused(), elsewhere);
   EXPECT_EQ(area.activeSubWindow()->widget(), elsewhere);

@@ -21,7 +21,7 @@ protected:
         R"(3, 2, ("Shear wave", "velocity, "), True, False, False, "FLOATCOLUMN2", "L2/SEC", 0.0,
               2, ("Unit weight"), True, False, False, "FLOATCOLUMN2", "F/L2^3", 0.0,
               1, ("Count"), True, False, 0, 1, 9)"));
-    soil.SetUnits(2);
+    soil.SetUnits(TUnits::SI);
     soil.SetRowCount(3);
     amplitudes.SetCaption(QStringLiteral("Load Amplitude"));
     amplitudes.AddColumn(std::make_unique<TFloatColumn>(&amplitudes));
@@ -43,7 +43,7 @@ TEST_F(TableModelTest, HeadersCarryTheLinesAndTheUnitOfTheTableSystem) {
             QStringLiteral("Shear wave\nvelocity,  (m/SEC)  "));
   // A column of fewer lines is padded to the header rows.
   EXPECT_EQ(model.HeaderLines(1), (QStringList{QStringLiteral("Unit weight (kN/m^3)  "), QString()}));
-  soil.SetUnits(1);
+  soil.SetUnits(TUnits::English);
   EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(),
             QStringLiteral("Unit weight (lbs/ft^3)  \n"));
 }

@@ -177,7 +177,7 @@ TEST_P(GraphicsMenuTest, PlotsOfferedByTheDataAndTheProject) {
   file.write(PlotData(r.FileImpedances, r.FileResponse));
   file.close();
   TResultPlots plots;
-  ASSERT_TRUE(plots.LoadPlotFile(file.fileName(), 2));
+  ASSERT_TRUE(plots.LoadPlotFile(file.fileName(), TUnits::SI));
   if (!r.FileThere) {
     ASSERT_TRUE(file.remove());
   }

@@ -43,7 +43,7 @@ TEST(NewProject, IsSiWithOneDefaultRowInEveryTableAndNotModified) {
   ASSERT_EQ(tables.Tables().size(), 13);
   for (TGridTable* t : tables.Tables()) {
     SCOPED_TRACE(t->objectName().toStdString());
-    EXPECT_EQ(t->Units(), 2);
+    EXPECT_EQ(t->Units(), TUnits::SI);
     ASSERT_EQ(t->RowCount(), 1);
     for (int c = 0; c < t->ColumnCount(); ++c) {
       if (dynamic_cast<TFloatColumn*>(t->Columns(c))) {
@@ -250,15 +250,15 @@ INSTANTIATE_TEST_SUITE_P(Fields, ConvertUnitsTest, ::testing::Values(
 TEST(ConvertUnits, SwitchesEveryTableAndRefreshesTheWindows) {
   TProjectTables tables;
   TProgramData p(tables);
-  QList<int> refreshed;
+  QList<TUnits> refreshed;
   QObject::connect(&tables, &TProjectTables::UnitsConverted,
-                   [&](int units) { refreshed.append(units); });
+                   [&](TUnits units) { refreshed.append(units); });
   tables.D->Cells(0, 0)->SetFloat(200);    // m/s
   tables.MassCal->Cells(0, 0)->SetFloat(2);  // Mg
   tables.TLoadtype->Cells(1, 0)->AsTable()->Cells(0, 0)->SetFloat(10);  // kN
   p.ConvertUnits(TUnits::English);
-  EXPECT_EQ(refreshed, QList<int>{1});
-  for (TGridTable* t : tables.Tables()) EXPECT_EQ(t->Units(), 1);
+  EXPECT_EQ(refreshed, QList<TUnits>{TUnits::English});
+  for (TGridTable* t : tables.Tables()) EXPECT_EQ(t->Units(), TUnits::English);
   EXPECT_NEAR(tables.D->Cells(0, 0)->AsFloat() / (200 * ft), 1, 1e-15);
   EXPECT_NEAR(tables.MassCal->Cells(0, 0)->AsFloat() / (2 * slug), 1, 1e-15);
   EXPECT_NEAR(tables.TLoadtype->Cells(1, 0)->AsTable()->Cells(0, 0)->AsFloat() / (10 * lb), 1, 1e-15);

@@ -38,7 +38,7 @@ protected:
 
   // Shows the dialog modally for a project in feet (or in Units) with its
   // C.G. at (1, 2, 3) and runs Steps on it while it is open.
-  void Run(const std::function<void(TDlgAmpPlot&)>& Steps, int Units = 1) {
+  void Run(const std::function<void(TDlgAmpPlot&)>& Steps, TUnits Units = TUnits::English) {
     Driver.Then([&](QWidget* W) {
       auto* d = qobject_cast<TDlgAmpPlot*>(W);
       ASSERT_NE(d, nullptr);
@@ -88,7 +88,7 @@ TEST_F(AmpDialogTest, TheChartCarriesTheNoteOfTheResponsePlots) {
 TEST_F(AmpDialogTest, SwitchingUnitsConvertsTheEntriesOnce) {
   Run([](TDlgAmpPlot& d) {
     d.rbSI->click();
-    EXPECT_EQ(d.DisplayUnits, 2);
+    EXPECT_EQ(d.DisplayUnits, TUnits::SI);
     EXPECT_EQ(d.DataEdit2->Number(), 2 * 0.3048L);
     EXPECT_EQ(d.Chart1->LeftTitle(), QStringLiteral("Translational Amplitude (m)"));
     // At the C.G. the curve is the translation in metres.
@@ -122,7 +122,7 @@ TEST_F(AmpDialogTest, ReferencePointLabelsNameTheLengthUnitOfAProjectInMetres) {
         EXPECT_EQ(ReferenceLabels(d), QStringLiteral("X (ft) Y (ft) Z (ft)"));
         EXPECT_NEAR(double(d.DataEdit1->Number()), 1 / 0.3048, 1e-12);
       },
-      2);
+      TUnits::SI);
 }
 
 TEST_F(AmpDialogTest, TheUsersPointSurvivesTheDialogsOwnMessageBoxes) {
@@ -181,7 +181,7 @@ TEST_F(AmpDialogTest, AClickedPointIsForgottenWhenTheDialogIsShownAgain) {
     d.Chart1ClickSeries(0, 2);
     EXPECT_EQ(d.lblReadout->text(), QStringLiteral(" Clicked Series: X-Dir at point: 2"));
   });
-  Run([](TDlgAmpPlot& d) { EXPECT_EQ(d.lblReadout->text(), QString()); }, 2);
+  Run([](TDlgAmpPlot& d) { EXPECT_EQ(d.lblReadout->text(), QString()); }, TUnits::SI);
 }
 
 TEST_F(AmpDialogTest, ExportAsksBeforeOverwritingAndLabelsRotations) {

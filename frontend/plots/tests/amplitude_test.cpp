@@ -62,16 +62,16 @@ TEST(AmplitudeTransferTest, OneUnitAboveTheCentreWithOnlyRotationAboutX) {
   FillResponse(plots, {0.01L, 0.02L, 0.03L}, {0.001L, 0, 0});
   // Project in feet shown in metres: the C.G. (1, 2, 3) ft is (0.3048,
   // 0.6096, 0.9144) m; the point 1 m above it.
-  const long double f = AmplitudeUnitFactor(2, 1);
+  const long double f = AmplitudeUnitFactor(TUnits::SI, TUnits::English);
   const auto c = AmplitudeCurves(plots.pltDxyzR, plots.pltMxyzR, {0.3048L, 0.6096L, 1.9144L}, {1, 2, 3}, f, false);
   ExpectPoint(c, 0.01 * 0.3048, 0.02 * 0.3048 + 0.001, 0.03 * 0.3048);
 }
 
 TEST(AmplitudeTransferTest, UnitFactorBetweenFeetAndMetres) {
-  EXPECT_EQ(AmplitudeUnitFactor(1, 1), 1);
-  EXPECT_EQ(AmplitudeUnitFactor(2, 2), 1);
-  EXPECT_EQ(AmplitudeUnitFactor(2, 1), 0.3048L);
-  EXPECT_NEAR(double(AmplitudeUnitFactor(1, 2)), 3.280839895013123, 1e-14);
+  EXPECT_EQ(AmplitudeUnitFactor(TUnits::English, TUnits::English), 1);
+  EXPECT_EQ(AmplitudeUnitFactor(TUnits::SI, TUnits::SI), 1);
+  EXPECT_EQ(AmplitudeUnitFactor(TUnits::SI, TUnits::English), 0.3048L);
+  EXPECT_NEAR(double(AmplitudeUnitFactor(TUnits::English, TUnits::SI)), 3.280839895013123, 1e-14);
 }
 
 TEST(AmplitudeTransferTest, WithoutResponseDataTheExportHasItsFourHeaderLines) {
@@ -117,7 +117,7 @@ TEST(AmplitudeExportTest, AnExampleRunIsWrittenLineByLine) {
   ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
   const QString kqp = runs.PlotFile(QStringLiteral("half-space-harmonic.kqd"));
   TResultPlots plots;
-  ASSERT_TRUE(plots.LoadPlotFile(kqp, 2));
+  ASSERT_TRUE(plots.LoadPlotFile(kqp, TUnits::SI));
   const auto records = ResponseRecords(kqp);
   ASSERT_EQ(int(records.size()), plots.pltDxyzR.PointCount());
 

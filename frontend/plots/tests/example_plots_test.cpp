@@ -17,9 +17,6 @@
 namespace zavik {
 namespace {
 
-// The plots of the Graphics menu.
-const char* const MenuPlots[] = {"pltRealKXX", "pltRealKPPX", "pltDampCXX", "pltDampCPPX", "pltDxyzR", "pltMxyzR"};
-
 // The client area of a plot window: maximised on screens of 1024 x 768 and
 // 1280 x 1024, and a window of 410 x 335 with its frame and menu bar.
 const QSize Canvases[] = {{1024, 730}, {1280, 986}, {400, 290}};
@@ -65,7 +62,7 @@ std::set<int> CurvesUnder(const TGraphPlot& Plot, const TPlotLayout& L, const QR
 void LoadExample(TResultPlots& Plots, const char* Deck) {
   const TExampleRuns& runs = TExampleRuns::Get();
   ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
-  ASSERT_TRUE(Plots.LoadPlotFile(runs.PlotFile(QLatin1String(Deck)), 2));
+  ASSERT_TRUE(Plots.LoadPlotFile(runs.PlotFile(QLatin1String(Deck)), TUnits::SI));
 }
 
 // Every menu plot of every example that has curves, at every window size.
@@ -76,12 +73,13 @@ void ForEveryShownPlot(TCheck Check) {
   int looked = 0;
   for (const QString& deck : runs.Decks) {
     TResultPlots plots;
-    ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(deck), 2));
-    for (const char* name : MenuPlots) {
-      TGraphPlot& plot = *plots.ByName(QLatin1String(name));
-      if (plot.PointCount() < 2) continue;
+    ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(deck), TUnits::SI));
+    // The plots of the Graphics menu.
+    for (const TPlotDefinition& d : ResultPlotTable()) {
+      TGraphPlot& plot = plots.*d.Plot;
+      if (!d.MenuCaption || plot.PointCount() < 2) continue;
       for (QSize canvas : Canvases) {
-        SCOPED_TRACE(deck.toStdString() + " " + name + " in " + std::to_string(canvas.width()) + " x " +
+        SCOPED_TRACE(deck.toStdString() + " " + d.Name + " in " + std::to_string(canvas.width()) + " x " +
                      std::to_string(canvas.height()));
         Check(plot, ScreenLayout(plot, canvas.width(), canvas.height(), 96, 96));
         ++looked;

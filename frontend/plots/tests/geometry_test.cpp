@@ -217,7 +217,7 @@ TEST(ZoomTest, RightClickDoublesTheSpanInsideTheHomeRange) {
 
 struct TUnitsRow {
   const char* Template;
-  int Units;
+  TUnits Units;
   const char* Expanded;
 };
 
@@ -226,24 +226,24 @@ class UnitsRows : public ::testing::TestWithParam<TUnitsRow> {};
 TEST_P(UnitsRows, CodesAreNamedInTheUnitSystem) {
   const TUnitsRow& row = GetParam();
   EXPECT_EQ(ExpandUnits(QLatin1String(row.Template), row.Units), QLatin1String(row.Expanded))
-      << row.Template << " in " << row.Units;
+      << row.Template << " in " << int(row.Units);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, UnitsRows, ::testing::Values(
-  TUnitsRow{"F/L2",             1, "lbs/ft"},
-  TUnitsRow{"F/L2",             2, "kN/m"},
-  TUnitsRow{"F-L2/Radian",      1, "lbs-ft/Radian"},
-  TUnitsRow{"F-L2/Radian",      2, "kN-m/Radian"},
-  TUnitsRow{"F-sec/L2-radian",  1, "lbs-sec/ft-radian"},
-  TUnitsRow{"F-L2-sec/radian2", 2, "kN-m-sec/radian2"},
-  TUnitsRow{"F2/L",             1, "tons/in"},
-  TUnitsRow{"F1-F",             1, "kips-F"},
-  TUnitsRow{"L1",               2, "mm"},
-  TUnitsRow{"L2",               1, "ft"},
-  TUnitsRow{"rad.",             1, "rad."},
-  TUnitsRow{"Hz",               2, "Hz"},
-  TUnitsRow{"F/L2",             3, "F/L2"}
+  TUnitsRow{"F/L2",             TUnits::English, "lbs/ft"},
+  TUnitsRow{"F/L2",             TUnits::SI, "kN/m"},
+  TUnitsRow{"F-L2/Radian",      TUnits::English, "lbs-ft/Radian"},
+  TUnitsRow{"F-L2/Radian",      TUnits::SI, "kN-m/Radian"},
+  TUnitsRow{"F-sec/L2-radian",  TUnits::English, "lbs-sec/ft-radian"},
+  TUnitsRow{"F-L2-sec/radian2", TUnits::SI, "kN-m-sec/radian2"},
+  TUnitsRow{"F2/L",             TUnits::English, "tons/in"},
+  TUnitsRow{"F1-F",             TUnits::English, "kips-F"},
+  TUnitsRow{"L1",               TUnits::SI, "mm"},
+  TUnitsRow{"L2",               TUnits::English, "ft"},
+  TUnitsRow{"rad.",             TUnits::English, "rad."},
+  TUnitsRow{"Hz",               TUnits::SI, "Hz"},
+  TUnitsRow{"F/L2",             TUnits::Letters, "F/L2"}
 ));
 // clang-format on
 

@@ -53,9 +53,10 @@ TEST(GraphPlotTest, PointCountsFollowTheFirstCurve) {
 
 TEST(GraphPlotTest, UnitsAreClampedToTheThreeSystems) {
   TGraphPlot plot;
-  EXPECT_EQ(plot.Units(), 1);
-  for (auto [set, stored] : {std::pair{0, 1}, {2, 2}, {3, 3}, {7, 3}, {-4, 1}}) {
-    plot.SetUnits(set);
+  EXPECT_EQ(plot.Units(), TUnits::English);
+  for (auto [set, stored] : {std::pair{0, TUnits::English}, {2, TUnits::SI}, {3, TUnits::Letters}, {7, TUnits::Letters},
+                             {-4, TUnits::English}}) {
+    plot.SetUnits(TUnits(set));
     EXPECT_EQ(plot.Units(), stored) << set;
   }
 }

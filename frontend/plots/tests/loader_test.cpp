@@ -8,13 +8,16 @@
 
 #include "controls/NumberFormat.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <locale>
@@ -67,9 +70,9 @@ TEST(LoaderOnExamples, EveryExampleLoadsAsItsFileHoldsIt) {
     const QString name = runs.PlotFile(deck);
     const TPlotFile file = ReadPlotFile(name);
     TResultPlots plots;
-    ASSERT_TRUE(plots.LoadPlotFile(name, 2));
+    ASSERT_TRUE(plots.LoadPlotFile(name, TUnits::SI));
     EXPECT_EQ(plots.FrequencyCount(), file.N);
-    for (TGraphPlot* plot : plots.All()) EXPECT_EQ(plot->Units(), 2);
+    for (TGraphPlot* plot : plots.All()) EXPECT_EQ(plot->Units(), TUnits::SI);
 
     const std::size_t N = std::size_t(file.N);
     const bool impedances = !file.Records.empty() && file.Records[0].size() == 9;
@@ -142,8 +145,8 @@ TEST(LoaderOnExamples, EveryExampleLoadsAsItsFileHoldsIt) {
 // taken from the file, so both give the same response curves.
 TEST(LoaderOnExamples, ResponseIsTheSameWithAndWithoutImpedanceRecords) {
   TResultPlots with, without;
-  ASSERT_TRUE(with.LoadPlotFile(TExampleRuns::Get().PlotFile(QStringLiteral("half-space-harmonic.kqd")), 2));
-  ASSERT_TRUE(without.LoadPlotFile(TExampleRuns::Get().PlotFile(QStringLiteral("no-matrix.kqd")), 2));
+  ASSERT_TRUE(with.LoadPlotFile(TExampleRuns::Get().PlotFile(QStringLiteral("half-space-harmonic.kqd")), TUnits::SI));
+  ASSERT_TRUE(without.LoadPlotFile(TExampleRuns::Get().PlotFile(QStringLiteral("no-matrix.kqd")), TUnits::SI));
   EXPECT_TRUE(with.HasImpedances());
   EXPECT_FALSE(without.HasImpedances());
   ASSERT_TRUE(without.HasResponse());
@@ -159,9 +162,9 @@ TEST(LoaderOnExamples, ResponseIsTheSameWithAndWithoutImpedanceRecords) {
 // Loading another project's file leaves nothing of the first one behind.
 TEST(LoaderOnExamples, NothingOfAnEarlierFileSurvives) {
   TResultPlots plots;
-  ASSERT_TRUE(plots.LoadPlotFile(TExampleRuns::Get().PlotFile(QStringLiteral("half-space-harmonic.kqd")), 1));
+  ASSERT_TRUE(plots.LoadPlotFile(TExampleRuns::Get().PlotFile(QStringLiteral("half-space-harmonic.kqd")), TUnits::English));
   plots.pltRealKXX.Line(1).Shown = false;
-  ASSERT_TRUE(plots.LoadPlotFile(TExampleRuns::Get().PlotFile(QStringLiteral("half-space-transient.kqd")), 1));
+  ASSERT_TRUE(plots.LoadPlotFile(TExampleRuns::Get().PlotFile(QStringLiteral("half-space-transient.kqd")), TUnits::English));
   EXPECT_FALSE(plots.HasImpedances());
   EXPECT_FALSE(plots.HasResponse());
   for (TGraphPlot* plot : plots.All()) {
@@ -173,6 +176,65 @@ TEST(LoaderOnExamples, NothingOfAnEarlierFileSurvives) {
       EXPECT_TRUE(plot->Line(k).Shown);
     }
   }
+}
+
+// One line per plot: its captions and unit templates, its curves by their
+// legend names, the digest of their points (every coordinate in full) as the
+// plots of a file are loaded and shown, and its Graphics item.
+QStringList Described(TResultPlots& Plots, const QString& Deck) {
+  QStringList lines;
+  for (const TPlotDefinition& d : ResultPlotTable()) {
+    const TGraphPlot& plot = Plots.*d.Plot;
+    QCryptographicHash points(QCryptographicHash::Sha256);
+    QStringList names;
+    for (int k = 0; k < plot.LineCount(); ++k) {
+      names << QLatin1Char('"') + plot.Line(k).GetName() + QLatin1Char('"');
+      for (int p = 0; p < plot.Line(k).PointCount(); ++p) {
+        const TFloatPoint& at = plot.Line(k).GetPoint(p);
+        char text[80];
+        std::snprintf(text, sizeof text, "%La %La\n", at.X, at.Y);
+        points.addData(QByteArrayView(text));
+      }
+    }
+    QString line = Deck + QLatin1Char(' ') + plot.objectName();
+    for (const QString* text : {&plot.Caption, &plot.XCaption, &plot.XUnits, &plot.YCaption, &plot.YUnits})
+      line += QStringLiteral(" \"%1\"").arg(*text);
+    line += QStringLiteral(" units %1 curves %2 points %3 ").arg(int(plot.Units())).arg(plot.LineCount()).arg(plot.PointCount());
+    line += names.join(QLatin1Char(' ')) + QLatin1Char(' ') + QString::fromLatin1(points.result().toHex().left(16));
+    if (d.MenuCaption) line += QStringLiteral(" menu \"%1\"").arg(QLatin1String(d.MenuCaption));
+    lines << line;
+  }
+  return lines;
+}
+
+// Every plot of every example (and of the harmonic footing without MATRIX)
+// as it was recorded when the plots were first described in one table:
+// captions, units, curves, their names, every value loaded and the Graphics
+// item. A difference is a change of what the user sees; a plot added since
+// is not in the recording. The description of this build is written beside
+// the test program, to be compared with the recording.
+TEST(LoaderOnExamples, EveryPlotOfEveryExampleIsAsRecorded) {
+  const TExampleRuns& runs = TExampleRuns::Get();
+  ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
+  const QStringList decks = QStringList(runs.Decks) << QStringLiteral("no-matrix.kqd");
+  QStringList described;
+  for (const QString& deck : decks) {
+    TResultPlots plots;
+    ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(deck), TUnits::SI));
+    described << Described(plots, deck);
+  }
+  QFile actual(QStringLiteral("example_plots.actual.txt"));
+  if (actual.open(QIODevice::WriteOnly)) actual.write(described.join(QLatin1Char('\n')).toUtf8() + '\n');
+
+  QFile recorded(QStringLiteral(ZAV_PLOT_REFERENCE));
+  ASSERT_TRUE(recorded.open(QIODevice::ReadOnly)) << ZAV_PLOT_REFERENCE;
+  const QStringList expected = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(expected.isEmpty());
+  // By the deck and the plot's name, the first two words of a line.
+  QHash<QString, QString> byPlot;
+  for (const QString& line : described) byPlot.insert(line.section(QLatin1Char(' '), 0, 1), line);
+  for (const QString& line : expected)
+    EXPECT_EQ(byPlot.value(line.section(QLatin1Char(' '), 0, 1)).toStdString(), line.toStdString());
 }
 
 class LoaderTest : public ::testing::Test {
@@ -205,7 +267,7 @@ class LoaderFiles : public LoaderTest, public ::testing::WithParamInterface<TFil
 TEST_P(LoaderFiles, ReadsTheLayoutTheFileHas) {
   const TFileRow& row = GetParam();
   SCOPED_TRACE(row.What);
-  EXPECT_EQ(Plots.LoadPlotFile(Write(row.Text), 1), row.Result);
+  EXPECT_EQ(Plots.LoadPlotFile(Write(row.Text), TUnits::English), row.Result);
   EXPECT_EQ(Plots.pltRealKXX.PointCount(), row.Impedance);
   EXPECT_EQ(Plots.pltDampCYP.PointCount(), row.Impedance);
   EXPECT_EQ(Plots.pltDxyzR.PointCount(), row.Response);
@@ -232,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LoaderFiles, ::testing::Values(
 // clang-format on
 
 TEST_F(LoaderTest, FrequencyIsOmegaOver6_2832AndValuesAreKeptAsRead) {
-  ASSERT_TRUE(Plots.LoadPlotFile(Write(" 2\n   62.832  1.5E-05  0  0  0  0  -2.5E-07\n" + Response), 1));
+  ASSERT_TRUE(Plots.LoadPlotFile(Write(" 2\n   62.832  1.5E-05  0  0  0  0  -2.5E-07\n" + Response), TUnits::English));
   EXPECT_NEAR(double(Plots.pltDxyzR.Point(0, 0).X), 10.0, 1e-15);
   EXPECT_EQ(Plots.pltDxyzR.Point(0, 0).Y, 1.5E-05L);
   EXPECT_EQ(Plots.pltMxyzR.Point(2, 0).Y, -2.5E-07L);
@@ -241,7 +303,7 @@ TEST_F(LoaderTest, FrequencyIsOmegaOver6_2832AndValuesAreKeptAsRead) {
 
 TEST_F(LoaderTest, NumbersAreReadWithAPointWhateverTheSeparatorSetting) {
   DecimalSeparator = QLatin1Char(',');
-  const bool loaded = Plots.LoadPlotFile(Write(" 2\n" + Response + Response), 1);
+  const bool loaded = Plots.LoadPlotFile(Write(" 2\n" + Response + Response), TUnits::English);
   EXPECT_EQ(DecimalSeparator, QLatin1Char(','));
   DecimalSeparator = QLatin1Char('.');
   ASSERT_TRUE(loaded);
@@ -249,12 +311,12 @@ TEST_F(LoaderTest, NumbersAreReadWithAPointWhateverTheSeparatorSetting) {
 }
 
 TEST_F(LoaderTest, AFailedLoadLeavesTheUnitsAndAMissingFileFails) {
-  ASSERT_TRUE(Plots.LoadPlotFile(Write(" 2\n" + Response + Response), 2));
-  EXPECT_EQ(Plots.pltRealKXX.Units(), 2);
-  EXPECT_FALSE(Plots.LoadPlotFile(Write(" 2\n" + Response), 1));
-  EXPECT_EQ(Plots.pltRealKXX.Units(), 2);
+  ASSERT_TRUE(Plots.LoadPlotFile(Write(" 2\n" + Response + Response), TUnits::SI));
+  EXPECT_EQ(Plots.pltRealKXX.Units(), TUnits::SI);
+  EXPECT_FALSE(Plots.LoadPlotFile(Write(" 2\n" + Response), TUnits::English));
+  EXPECT_EQ(Plots.pltRealKXX.Units(), TUnits::SI);
   EXPECT_EQ(Plots.pltDxyzR.Point(0, 0).Y, 1E-05L);  // what was read is kept
-  EXPECT_FALSE(Plots.LoadPlotFile(Dir.filePath(QStringLiteral("absent.kqp")), 1));
+  EXPECT_FALSE(Plots.LoadPlotFile(Dir.filePath(QStringLiteral("absent.kqp")), TUnits::English));
   EXPECT_EQ(Plots.pltDxyzR.PointCount(), 0);
 }
 

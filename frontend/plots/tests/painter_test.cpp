@@ -87,7 +87,7 @@ TEST(PainterTest, TranslationalStiffnessCurvesAreBlackBlueAndRedThroughTheirValu
   const TExampleRuns& runs = TExampleRuns::Get();
   ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
   TResultPlots plots;
-  ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(QStringLiteral("half-space-harmonic.kqd")), 2));
+  ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(QStringLiteral("half-space-harmonic.kqd")), TUnits::SI));
   TGraphPlot& kxx = plots.pltRealKXX;
   ASSERT_EQ(kxx.LineCount(), 3);
   // Kxx and Kyy coincide for a circular footing: each curve is looked at with
@@ -257,7 +257,7 @@ TEST(PainterTest, ASavedPicturesLegendBoxHidesNoCurve) {
   const TExampleRuns& runs = TExampleRuns::Get();
   ASSERT_TRUE(runs.Error.isEmpty()) << runs.Error.toStdString();
   TResultPlots plots;
-  ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(QStringLiteral("pile-group-interaction.kqd")), 2));
+  ASSERT_TRUE(plots.LoadPlotFile(runs.PlotFile(QStringLiteral("pile-group-interaction.kqd")), TUnits::SI));
   const TGraphPlot& kxx = plots.pltRealKXX;
   QImage image(432, 288, QImage::Format_RGB32);  // 6 x 4 inches at 72 pixels per inch
   TPlotView view = ViewOf(kxx);

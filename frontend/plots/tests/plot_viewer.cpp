@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
                          "[--bmp OUT.bmp WIDTH HEIGHT PPI] [--quit]\n");
     return 2;
   }
-  int units = 2;
+  TUnits units = TUnits::SI;
   QStringList names;
   QString pdf, bmp;
   int width = 0, height = 0, ppi = 0;
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   QString arrange;
   TAmplitudeProject project;
   for (int i = 2; i < args.size(); ++i) {
-    if (args[i] == QLatin1String("--units") && i + 1 < args.size()) units = args[++i].toInt();
+    if (args[i] == QLatin1String("--units") && i + 1 < args.size()) units = TUnits(args[++i].toInt());
     else if (args[i] == QLatin1String("--plot") && i + 1 < args.size()) names << args[++i];
     else if (args[i] == QLatin1String("--pdf") && i + 1 < args.size()) pdf = args[++i];
     else if (args[i] == QLatin1String("--bmp") && i + 4 < args.size()) {
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
       quit = true;
     } else if (args[i] == QLatin1String("--amplitude") && i + 4 < args.size()) {
       amplitude = true;
-      project.Units = args[++i].toInt();
+      project.Units = TUnits(args[++i].toInt());
       project.CG.X = std::strtold(qPrintable(args[++i]), nullptr);
       project.CG.Y = std::strtold(qPrintable(args[++i]), nullptr);
       project.CG.Z = std::strtold(qPrintable(args[++i]), nullptr);
