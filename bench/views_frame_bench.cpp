@@ -12,6 +12,8 @@
 #include "views/Tessellation.h"
 
 #include <QApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 
 #include <memory>
 
@@ -81,7 +83,7 @@ void DrawFrame(TDlgBlock& V) {
   V.GL->update();
   while (Frames == before) QApplication::processEvents();
   V.GL->makeCurrent();
-  V.GL->GLFinish();
+  V.GL->context()->functions()->glFinish();
   V.GL->doneCurrent();
 }
 
