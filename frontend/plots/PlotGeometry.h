@@ -104,8 +104,10 @@ TFloatPoint ScreenToWorld3(const TPlotLayout& L, const std::array<TPlotRange, 3>
                            QPoint P);
 
 // Ticks for R: about one labelled tick per six text heights, labelled steps of
-// 1, 2 or 5 times a power of ten, five ticks per labelled step. False when R is
-// too small for ticks on either axis.
+// 1, 2 or 5 times a power of ten, five ticks per labelled step. Where that
+// step would leave an axis one labelled tick on the graph or none, the next
+// smaller that leaves two or more. False when R is too small for ticks on
+// either axis.
 bool ComputeTicks(const TPlotRect& R, const TPlotRange& Range, int TextHeight, TTickRecord& Ticks);
 
 // The range of a rubber band from world corners A and B: an axis narrower than
