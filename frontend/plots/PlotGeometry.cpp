@@ -379,13 +379,31 @@ long long NextLabelStride(long long S) {
 }  // namespace
 
 std::vector<TTickLabel> PlaceTickLabels(const std::vector<TTickLabel>& Labels, int Lo, int Hi, int Gap) {
+  if (Labels.empty()) return {};
   std::vector<TTickLabel> placed = Labels;
   for (TTickLabel& l : placed) l.Start = LabelStart(l, Lo, Hi);
-  for (long long stride = 1;; stride = NextLabelStride(stride)) {
+  const TTickLabel lowest = *std::min_element(
+      placed.begin(), placed.end(), [](const TTickLabel& A, const TTickLabel& B) { return A.Step < B.Step; });
+  // Every Stride-th labelled step counted from step From.
+  auto every = [&](long long Stride, long long From) {
     std::vector<TTickLabel> kept;
     for (const TTickLabel& l : placed)
-      if (l.Step % stride == 0) kept.push_back(l);
-    if (kept.size() <= 1 || LabelsApart(kept, Gap)) return kept;
+      if ((l.Step - From) % Stride == 0) kept.push_back(l);
+    return kept;
+  };
+  // What is written where no two labels stand apart: the one that counting
+  // from 0 keeps, else the lowest.
+  std::optional<std::vector<TTickLabel>> single;
+  for (long long stride = 1;; stride = NextLabelStride(stride)) {
+    std::vector<TTickLabel> kept = every(stride, 0);
+    if (kept.size() < 2) {
+      // One label cannot be read: counted from the lowest labelled step the
+      // stride may keep two, though 0 then goes without.
+      if (!single) single = kept.empty() ? std::vector<TTickLabel>{lowest} : kept;
+      kept = every(stride, lowest.Step);
+      if (kept.size() < 2) return *single;
+    }
+    if (LabelsApart(kept, Gap)) return kept;
   }
 }
 

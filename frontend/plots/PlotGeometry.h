@@ -133,6 +133,9 @@ struct TTickLabel {
 // labels). When labels would come closer than Gap, only every s-th labelled
 // step carries one, counted from 0 so that 0 keeps its label, s the first of
 // 1, 2, 5, 10, 20, 50, ... with which none do: the labels keep a regular step.
+// Where counting from 0 would keep one label, they are counted from the
+// lowest labelled step when that keeps two or more; one label is written
+// only where no two stand apart.
 std::vector<TTickLabel> PlaceTickLabels(const std::vector<TTickLabel>& Labels, int Lo, int Hi, int Gap);
 
 // Width of the curves' pen: WidthLine times one pixel per 300 pixels per inch,

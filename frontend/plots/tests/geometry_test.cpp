@@ -382,6 +382,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickLabelRows, ::testing::Values(
   TLabelRow{"from step -3: every other, 0 among them",   -3, 0,   {30, 30, 30, 30, 30, 30},     {-2, 0, 2},    {25, 105, 185}},
   TLabelRow{"longer than twice the step: every fifth",   -1, 0,   {90, 90, 90, 90, 90, 90, 90}, {0, 5},        {0, 195}},
   TLabelRow{"the last label stops at the far end",       8,  320, {20, 20, 20},                 {8, 9, 10},    {310, 350, 380}},
+  TLabelRow{"from 0 one label: every other from -1",     -1, 100, {50, 50, 50},                 {-1, 1},       {75, 155}},
+  TLabelRow{"no two apart: 0 keeps its label",           -1, 100, {90, 90, 90},                 {0},           {95}},
+  TLabelRow{"no two apart, none at 0: the lowest",       6,  0,   {90, 90, 90, 90},             {6},           {0}},
   TLabelRow{"one label is always written",               3,  0,   {500},                        {3},           {0}},
   TLabelRow{"none",                                      0,  0,   {},                           {},            {}}
 ));
