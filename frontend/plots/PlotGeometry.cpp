@@ -40,17 +40,34 @@ long double WholeStepsAway(long double Value, long double Step) {
   return RoundAway(q);
 }
 
-// The stepping of a tick axis: a fifth of 1, 2, 5 or 10 times the decade of
-// span / n.
-long double TickStep(long double Span, int N) {
+// A labelled step of a tick axis: 1, 2, 5 or 10 times a power of ten.
+struct TLabelStep {
+  int Mantissa = 1;
+  long double Decade = 1;
+
+  long double Value() const { return Mantissa * Decade; }
+  // The next smaller step of 1, 2 or 5 times a power of ten.
+  TLabelStep Smaller() const {
+    switch (Mantissa) {
+    case 10: return {5, Decade};
+    case 5: return {2, Decade};
+    case 2: return {1, Decade};
+    default: return {5, Decade / 10};
+    }
+  }
+};
+
+// About one labelled step per Span / N: the largest of 1, 2 and 5 times the
+// decade of Span / N that is no longer, or 10 times it when Span / N starts
+// with a 9.
+TLabelStep FirstLabelStep(long double Span, int N) {
   const long double raw = Span / N;
   const long double decade = std::pow(10.0L, std::floor(std::log10(raw)));
   const long double m = std::trunc(raw / decade);
-  long double major = decade;
-  if (m >= 9) major = 10 * decade;
-  else if (m >= 5) major = 5 * decade;
-  else if (m >= 2) major = 2 * decade;
-  return major / TicksPerLabel;
+  if (m >= 9) return {10, decade};
+  if (m >= 5) return {5, decade};
+  if (m >= 2) return {2, decade};
+  return {1, decade};
 }
 
 bool TickIndices(long double Min, long double Max, long double Step, long long& First, long long& Last) {
@@ -190,6 +207,73 @@ TAxisMap YAxis(const TPlotRect& R, const TPlotRange& Range, bool XOnTop) {
                 : TAxisMap{Range.Ymin, Range.Ymax, static_cast<long double>(R.Bottom), -static_cast<long double>(R.Height())};
 }
 
+// The pixel of a tick along graph R's X axis or Y axis, or nothing when it
+// lies off the graph.
+std::optional<int> XTickPixel(const TPlotRect& R, const TPlotRange& Range, long double X) {
+  const int x = XAxis(R, Range).ToPixel(X);
+  if (x < R.Left || x > R.Right) return std::nullopt;
+  return x;
+}
+
+std::optional<int> YTickPixel(const TPlotRect& R, const TPlotRange& Range, bool XOnTop, long double Y) {
+  const int y = YAxis(R, Range, XOnTop).ToPixel(Y);
+  if (y < std::min(R.Top, R.Bottom) || y > std::max(R.Top, R.Bottom)) return std::nullopt;
+  return y;
+}
+
+// A labelled tick on the graph: its labelled step from 0 (the tick index /
+// TicksPerLabel), its pixel along the axis and its value.
+struct TLabelledTick {
+  long long Step = 0;
+  int Pixel = 0;
+  long double Value = 0;
+};
+
+// The labelled ticks from tick First to Last that Pixel puts on the graph.
+template <class TPixel>
+std::vector<TLabelledTick> LabelledTicks(long long First, long long Last, long double Step, TPixel Pixel) {
+  std::vector<TLabelledTick> ticks;
+  for (long long i = First; i <= Last; ++i) {
+    if (i % TicksPerLabel != 0) continue;
+    const long double value = i * Step;
+    if (const std::optional<int> at = Pixel(value)) ticks.push_back({i / TicksPerLabel, *at, value});
+  }
+  return ticks;
+}
+
+// An axis with one label cannot be read, and a labelled step about as long
+// as the graph may leave it one: ±9E5 over two steps takes 1E6, of which
+// the graph holds only 0. There the next smaller labelled step whose
+// multiples give two labels or more is taken. At most three steps down the
+// labelled step divides the tick step first taken, so any axis that holds
+// two tick positions finds one; one that holds fewer keeps the first.
+constexpr int MaxLabelStepsDown = 3;
+
+// The ticks of one axis from Min to Max with about N labelled steps, Pixel
+// telling which lie on the graph: the tick step and the first and last tick
+// index. False when the range cannot be resolved in ticks.
+template <class TPixel>
+bool AxisTicks(long double Min, long double Max, int N, TPixel Pixel, long double& Step, long long& First,
+               long long& Last) {
+  TLabelStep label = FirstLabelStep(Max - Min, N);
+  Step = label.Value() / TicksPerLabel;
+  if (!(Step > 0) || !TickIndices(Min, Max, Step, First, Last)) return false;
+  if (LabelledTicks(First, Last, Step, Pixel).size() >= 2) return true;
+  for (int down = 0; down < MaxLabelStepsDown; ++down) {
+    label = label.Smaller();
+    const long double step = label.Value() / TicksPerLabel;
+    long long first = 0, last = 0;
+    if (!(step > 0) || !TickIndices(Min, Max, step, first, last)) break;
+    if (LabelledTicks(first, last, step, Pixel).size() >= 2) {
+      Step = step;
+      First = first;
+      Last = last;
+      break;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 QPoint WorldToScreen(const TPlotRect& R, const TPlotRange& Range, bool XOnTop, long double X, long double Y) {
@@ -216,11 +300,11 @@ bool ComputeTicks(const TPlotRect& R, const TPlotRange& Range, int TextHeight, T
   const long double xSpan = Range.Xmax - Range.Xmin;
   const long double ySpan = Range.Ymax - Range.Ymin;
   if (!(xSpan > 0) || !(ySpan > 0) || !std::isfinite(xSpan) || !std::isfinite(ySpan)) return false;
-  Ticks.XStep = TickStep(xSpan, nx);
-  Ticks.YStep = TickStep(ySpan, ny);
-  if (!(Ticks.XStep > 0) || !(Ticks.YStep > 0)) return false;
-  return TickIndices(Range.Xmin, Range.Xmax, Ticks.XStep, Ticks.XFirst, Ticks.XLast) &&
-         TickIndices(Range.Ymin, Range.Ymax, Ticks.YStep, Ticks.YFirst, Ticks.YLast);
+  const auto xPixel = [&](long double X) { return XTickPixel(R, Range, X); };
+  // Which Y ticks lie on the graph does not depend on the axis's direction.
+  const auto yPixel = [&](long double Y) { return YTickPixel(R, Range, false, Y); };
+  return AxisTicks(Range.Xmin, Range.Xmax, nx, xPixel, Ticks.XStep, Ticks.XFirst, Ticks.XLast) &&
+         AxisTicks(Range.Ymin, Range.Ymax, ny, yPixel, Ticks.YStep, Ticks.YFirst, Ticks.YLast);
 }
 
 namespace {
@@ -295,13 +379,31 @@ long long NextLabelStride(long long S) {
 }  // namespace
 
 std::vector<TTickLabel> PlaceTickLabels(const std::vector<TTickLabel>& Labels, int Lo, int Hi, int Gap) {
+  if (Labels.empty()) return {};
   std::vector<TTickLabel> placed = Labels;
   for (TTickLabel& l : placed) l.Start = LabelStart(l, Lo, Hi);
-  for (long long stride = 1;; stride = NextLabelStride(stride)) {
+  const TTickLabel lowest = *std::min_element(
+      placed.begin(), placed.end(), [](const TTickLabel& A, const TTickLabel& B) { return A.Step < B.Step; });
+  // Every Stride-th labelled step counted from step From.
+  auto every = [&](long long Stride, long long From) {
     std::vector<TTickLabel> kept;
     for (const TTickLabel& l : placed)
-      if (l.Step % stride == 0) kept.push_back(l);
-    if (kept.size() <= 1 || LabelsApart(kept, Gap)) return kept;
+      if ((l.Step - From) % Stride == 0) kept.push_back(l);
+    return kept;
+  };
+  // What is written where no two labels stand apart: the one that counting
+  // from 0 keeps, else the lowest.
+  std::optional<std::vector<TTickLabel>> single;
+  for (long long stride = 1;; stride = NextLabelStride(stride)) {
+    std::vector<TTickLabel> kept = every(stride, 0);
+    if (kept.size() < 2) {
+      // One label cannot be read: counted from the lowest labelled step the
+      // stride may keep two, though 0 then goes without.
+      if (!single) single = kept.empty() ? std::vector<TTickLabel>{lowest} : kept;
+      kept = every(stride, lowest.Step);
+      if (kept.size() < 2) return *single;
+    }
+    if (LabelsApart(kept, Gap)) return kept;
   }
 }
 
@@ -456,43 +558,28 @@ TPlotLayout ArrangeLegend(TPlotLayout L, const TGraphPlot& Plot, const std::arra
 
 namespace {
 
-// The labelled ticks of an axis from tick First to Last with their pixels
-// along the axis; Pixel gives the pixel of a value, or nothing when it lies
-// off the graph.
-template <class TPixel>
-std::vector<TAxisLabel> AxisLabels(long long First, long long Last, long double Step, TPixel Pixel) {
-  std::vector<TAxisLabel> labels;
-  if (First == Last) return labels;
+// The labels of an axis's labelled ticks: every text of the axis in one
+// form.
+std::vector<TAxisLabel> AxisLabels(const std::vector<TLabelledTick>& Ticks) {
   std::vector<long double> values;
-  for (long long i = First; i <= Last; ++i) {
-    if (i % TicksPerLabel != 0) continue;
-    const long double value = i * Step;
-    const std::optional<int> at = Pixel(value);
-    if (!at) continue;
-    labels.push_back({i / TicksPerLabel, *at, {}});
-    values.push_back(value);
-  }
+  for (const TLabelledTick& t : Ticks) values.push_back(t.Value);
   const QStringList texts = TickLabelTexts(values);
-  for (std::size_t k = 0; k < labels.size(); ++k) labels[k].Text = texts[qsizetype(k)];
+  std::vector<TAxisLabel> labels;
+  for (std::size_t k = 0; k < Ticks.size(); ++k) labels.push_back({Ticks[k].Step, Ticks[k].Pixel, texts[qsizetype(k)]});
   return labels;
 }
 
 }  // namespace
 
-std::vector<TAxisLabel> XAxisLabels(const TPlotRect& R, const TPlotRange& Range, bool XOnTop, const TTickRecord& T) {
-  return AxisLabels(T.XFirst, T.XLast, T.XStep, [&](long double X) -> std::optional<int> {
-    const int x = WorldToScreen(R, Range, XOnTop, X, Range.Ymin).x();
-    if (x < R.Left || x > R.Right) return std::nullopt;
-    return x;
-  });
+std::vector<TAxisLabel> XAxisLabels(const TPlotRect& R, const TPlotRange& Range, bool, const TTickRecord& T) {
+  if (T.XFirst == T.XLast) return {};
+  return AxisLabels(LabelledTicks(T.XFirst, T.XLast, T.XStep, [&](long double X) { return XTickPixel(R, Range, X); }));
 }
 
 std::vector<TAxisLabel> YAxisLabels(const TPlotRect& R, const TPlotRange& Range, bool XOnTop, const TTickRecord& T) {
-  return AxisLabels(T.YFirst, T.YLast, T.YStep, [&](long double Y) -> std::optional<int> {
-    const int y = WorldToScreen(R, Range, XOnTop, Range.Xmin, Y).y();
-    if (y < std::min(R.Top, R.Bottom) || y > std::max(R.Top, R.Bottom)) return std::nullopt;
-    return y;
-  });
+  if (T.YFirst == T.YLast) return {};
+  return AxisLabels(
+      LabelledTicks(T.YFirst, T.YLast, T.YStep, [&](long double Y) { return YTickPixel(R, Range, XOnTop, Y); }));
 }
 
 namespace {

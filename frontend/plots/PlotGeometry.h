@@ -104,8 +104,10 @@ TFloatPoint ScreenToWorld3(const TPlotLayout& L, const std::array<TPlotRange, 3>
                            QPoint P);
 
 // Ticks for R: about one labelled tick per six text heights, labelled steps of
-// 1, 2 or 5 times a power of ten, five ticks per labelled step. False when R is
-// too small for ticks on either axis.
+// 1, 2 or 5 times a power of ten, five ticks per labelled step. Where that
+// step would leave an axis one labelled tick on the graph or none, the next
+// smaller that leaves two or more. False when R is too small for ticks on
+// either axis.
 bool ComputeTicks(const TPlotRect& R, const TPlotRange& Range, int TextHeight, TTickRecord& Ticks);
 
 // The range of a rubber band from world corners A and B: an axis narrower than
@@ -131,6 +133,9 @@ struct TTickLabel {
 // labels). When labels would come closer than Gap, only every s-th labelled
 // step carries one, counted from 0 so that 0 keeps its label, s the first of
 // 1, 2, 5, 10, 20, 50, ... with which none do: the labels keep a regular step.
+// Where counting from 0 would keep one label, they are counted from the
+// lowest labelled step when that keeps two or more; one label is written
+// only where no two stand apart.
 std::vector<TTickLabel> PlaceTickLabels(const std::vector<TTickLabel>& Labels, int Lo, int Hi, int Gap);
 
 // Width of the curves' pen: WidthLine times one pixel per 300 pixels per inch,

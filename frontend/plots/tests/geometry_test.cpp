@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickRows, ::testing::Values(
   TTickRow{600, 23,    0.4L},    // raw 3.3, labelled 2
   TTickRow{600, 0.02L, 0.0004L}, // raw 0.0029, labelled 0.002
   TTickRow{336, 100,   4},       // 4 labels: raw 25, labelled 20
-  TTickRow{84,  95,    20},      // 1 label: raw 95, labelled 100
+  TTickRow{84,  95,    10},      // raw 95: 100 would label only 0, labelled 50
   TTickRow{84,  15,    2},       // raw 15, labelled 10
   TTickRow{170, 2e6L,  2e5L}     // 2 labels: raw 1e6, labelled 1e6
 ));
@@ -125,6 +125,51 @@ TEST(TicksTest, ZeroIsAlwaysATickAndTheIndicesCoverTheRange) {
   EXPECT_LE(t.YFirst * t.YStep, -0.3L);
   EXPECT_GE(t.YLast * t.YStep, 2.2L);
 }
+
+// A Y axis from Ymin to Ymax in the graph of a result plot's window of
+// size Canvas at 96 pixels per inch (h = 14): the labelled step and the
+// lowest and highest of the labels, which follow one another a step apart.
+struct TAxisRow {
+  const char* What;
+  QSize Canvas;
+  long double Ymin, Ymax;
+  long double LabelStep, Lowest, Highest;
+};
+
+void PrintTo(const TAxisRow& Row, std::ostream* Os) { *Os << Row.What; }
+
+class AxisLabelRows : public ::testing::TestWithParam<TAxisRow> {};
+
+TEST_P(AxisLabelRows, AnAxisHoldingTwoTicksWritesTwoLabelsOrMore) {
+  const TAxisRow& row = GetParam();
+  TGraphPlot plot;
+  plot.XOnTop = false;
+  const TPlotLayout L = ScreenLayout(plot, row.Canvas.width(), row.Canvas.height(), 96, 96);
+  const TPlotRange range{0, 20, row.Ymin, row.Ymax};
+  TTickRecord t;
+  ASSERT_TRUE(ComputeTicks(L.Plot, range, L.TextHeight, t));
+  ExpectClose(TicksPerLabel * t.YStep, row.LabelStep);
+  const std::vector<TAxisLabel> labels = YAxisLabels(L.Plot, range, false, t);
+  ASSERT_GE(labels.size(), 2u);
+  ExpectClose(labels.front().Step * row.LabelStep, row.Lowest);
+  ExpectClose(labels.back().Step * row.LabelStep, row.Highest);
+  for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(labels[i].Step, labels[i - 1].Step + 1);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, AxisLabelRows, ::testing::Values(
+  TAxisRow{"±9E5 in 400 x 290: 1E6 labels only 0",        {400, 290},  -9e5L,    9e5L,    5e5L,  -5e5L,  5e5L},
+  TAxisRow{"±9E5 in 1024 x 730",                          {1024, 730}, -9e5L,    9e5L,    2e5L,  -8e5L,  8e5L},
+  TAxisRow{"±9E5 in 1280 x 986",                          {1280, 986}, -9e5L,    9e5L,    1e5L,  -9e5L,  9e5L},
+  TAxisRow{"0 to 9E5 in 400 x 290",                       {400, 290},  0,        9e5L,    2e5L,  0,      8e5L},
+  TAxisRow{"0 to 9E5 in 400 x 200: 1E6 labels only 0",    {400, 200},  0,        9e5L,    5e5L,  0,      5e5L},
+  TAxisRow{"±9.5E-5 in 400 x 290: 1E-4 labels only 0",    {400, 290},  -9.5e-5L, 9.5e-5L, 5e-5L, -5e-5L, 5e-5L},
+  TAxisRow{"±9.5E-5 in 1024 x 730",                       {1024, 730}, -9.5e-5L, 9.5e-5L, 2e-5L, -8e-5L, 8e-5L},
+  TAxisRow{"±9.5E-5 in 1280 x 986",                       {1280, 986}, -9.5e-5L, 9.5e-5L, 1e-5L, -9e-5L, 9e-5L},
+  TAxisRow{"a zoom off 0: 1E6 labels only 2E6",           {400, 200},  1.3e6L,   2.2e6L,  5e5L,  1.5e6L, 2e6L},
+  TAxisRow{"a zoom off 0: 1E6 labels none, 5E5 only one", {400, 200},  0.5e5L,   9.5e5L,  2e5L,  2e5L,   8e5L}
+));
+// clang-format on
 
 TEST(TicksTest, NoTicksInARectangleNarrowerThanSixTextHeights) {
   TTickRecord t;
@@ -337,6 +382,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickLabelRows, ::testing::Values(
   TLabelRow{"from step -3: every other, 0 among them",   -3, 0,   {30, 30, 30, 30, 30, 30},     {-2, 0, 2},    {25, 105, 185}},
   TLabelRow{"longer than twice the step: every fifth",   -1, 0,   {90, 90, 90, 90, 90, 90, 90}, {0, 5},        {0, 195}},
   TLabelRow{"the last label stops at the far end",       8,  320, {20, 20, 20},                 {8, 9, 10},    {310, 350, 380}},
+  TLabelRow{"from 0 one label: every other from -1",     -1, 100, {50, 50, 50},                 {-1, 1},       {75, 155}},
+  TLabelRow{"no two apart: 0 keeps its label",           -1, 100, {90, 90, 90},                 {0},           {95}},
+  TLabelRow{"no two apart, none at 0: the lowest",       6,  0,   {90, 90, 90, 90},             {6},           {0}},
   TLabelRow{"one label is always written",               3,  0,   {500},                        {3},           {0}},
   TLabelRow{"none",                                      0,  0,   {},                           {},            {}}
 ));
