@@ -106,9 +106,9 @@ TEST(ProjectTables, LoadRowsHoldValueTablesMadeFromTheirTemplates) {
   for (TGridTable* loads : {tables.TLoadtype, tables.Trandom}) {
     const TGridTable* source = loads == tables.TLoadtype ? tables.Dtransient : tables.Tspectrum;
     loads->SetRowCount(2);
-    loads->Cells(0, 1)->SetInteger(6);  // another item, of the same template
+    CellOf(loads, TTLoadtypeColumn::Direction, 1)->SetInteger(6);  // another item, of the same template
     for (int r = 0; r < 2; ++r) {
-      TGridTable* values = loads->Cells(1, r)->AsTable();
+      TGridTable* values = LoadValues(loads, r);
       ASSERT_NE(values, nullptr);
       EXPECT_NE(values, source);
       EXPECT_EQ(values->CopiedFrom(), source);
@@ -117,7 +117,7 @@ TEST(ProjectTables, LoadRowsHoldValueTablesMadeFromTheirTemplates) {
       EXPECT_EQ(values->RowCount(), 1);
     }
     // The first direction, a force, is the template's own.
-    EXPECT_EQ(loads->Cells(1, 0)->AsTable()->Col(), source->Col());
+    EXPECT_EQ(LoadValues(loads, 0)->Col(), source->Col());
   }
 }
 
@@ -182,16 +182,15 @@ TEST(ProjectTables, SetsLiveSideBySideAndGoInAnyOrder) {
   EXPECT_EQ(first->D->Identifier(), 15);
   EXPECT_EQ(second.D->Identifier(), 15);
   first->TLoadtype->SetRowCount(1);
-  EXPECT_EQ(first->TLoadtype->Cells(1, 0)->AsTable()->parent(), first->TLoadtype);
+  EXPECT_EQ(LoadValues(first->TLoadtype, 0)->parent(), first->TLoadtype);
   first.reset();
   // The second set's load tables still find their own templates.
   second.TLoadtype->SetRowCount(2);
   second.Trandom->SetRowCount(1);
-  ASSERT_NE(second.TLoadtype->Cells(1, 1)->AsTable(), nullptr);
-  EXPECT_EQ(second.TLoadtype->Cells(1, 1)->AsTable()->Caption(), QStringLiteral("Load Amplitude"));
-  ASSERT_NE(second.Trandom->Cells(1, 0)->AsTable(), nullptr);
-  EXPECT_EQ(second.Trandom->Cells(1, 0)->AsTable()->Caption(),
-            QStringLiteral("Random Spectrum Data"));
+  ASSERT_NE(LoadValues(second.TLoadtype, 1), nullptr);
+  EXPECT_EQ(LoadValues(second.TLoadtype, 1)->Caption(), QStringLiteral("Load Amplitude"));
+  ASSERT_NE(LoadValues(second.Trandom, 0), nullptr);
+  EXPECT_EQ(LoadValues(second.Trandom, 0)->Caption(), QStringLiteral("Random Spectrum Data"));
 }
 
 struct ConvertRow {
@@ -253,17 +252,20 @@ TEST(ConvertUnits, SwitchesEveryTableAndRefreshesTheWindows) {
   QList<int> refreshed;
   QObject::connect(&tables, &TProjectTables::UnitsConverted,
                    [&](int units) { refreshed.append(units); });
-  tables.D->Cells(0, 0)->SetFloat(200);    // m/s
-  tables.MassCal->Cells(0, 0)->SetFloat(2);  // Mg
-  tables.TLoadtype->Cells(1, 0)->AsTable()->Cells(0, 0)->SetFloat(10);  // kN
+  TData* velocity = CellOf(tables.D, TDColumn::ShearVelocity, 0);
+  TData* mass = CellOf(tables.MassCal, TMassCalColumn::Mass, 0);
+  TData* amplitude = CellOf(LoadValues(tables.TLoadtype, 0), TDtransientColumn::Amplitude, 0);
+  velocity->SetFloat(200);  // m/s
+  mass->SetFloat(2);        // Mg
+  amplitude->SetFloat(10);  // kN
   p.ConvertUnits(TUnits::English);
   EXPECT_EQ(refreshed, QList<int>{1});
   for (TGridTable* t : tables.Tables()) EXPECT_EQ(t->Units(), 1);
-  EXPECT_NEAR(tables.D->Cells(0, 0)->AsFloat() / (200 * ft), 1, 1e-15);
-  EXPECT_NEAR(tables.MassCal->Cells(0, 0)->AsFloat() / (2 * slug), 1, 1e-15);
-  EXPECT_NEAR(tables.TLoadtype->Cells(1, 0)->AsTable()->Cells(0, 0)->AsFloat() / (10 * lb), 1, 1e-15);
+  EXPECT_NEAR(velocity->AsFloat() / (200 * ft), 1, 1e-15);
+  EXPECT_NEAR(mass->AsFloat() / (2 * slug), 1, 1e-15);
+  EXPECT_NEAR(amplitude->AsFloat() / (10 * lb), 1, 1e-15);
   p.ConvertUnits(TUnits::SI);
-  EXPECT_NEAR(tables.D->Cells(0, 0)->AsFloat() / 200, 1, 1e-15);
+  EXPECT_NEAR(velocity->AsFloat() / 200, 1, 1e-15);
 }
 
 struct FormatRow {
