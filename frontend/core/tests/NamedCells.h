@@ -18,4 +18,10 @@ void SetRow(TGridTable* T, int Row, const std::array<C, N>& Names, const long do
   for (std::size_t k = 0; k < N; ++k) CellOf(T, Names[k], Row)->SetFloat(Values[k]);
 }
 
+// The column of the table's editor grid that shows a named column (the grid
+// leaves the hidden columns out); -1 where the column is hidden.
+inline int GridColumn(const TGridTable* T, TColumnIndex Name) {
+  return T->IndexOfVisibleColumn(T->Columns(Name.Index));
+}
+
 }  // namespace zavik::testing
