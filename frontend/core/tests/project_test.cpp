@@ -62,7 +62,8 @@ struct TableRow {
   int MaxRows;
   int Columns;
   int VisibleColumns;
-  const char* FirstHeader;  // header lines of column 0 joined by " / "
+  TColumnIndex Column;  // a column of the table
+  const char* Header;   // its header lines joined by " / "
 };
 
 void PrintTo(const TableRow& R, std::ostream* Os) { *Os << R.Name; }
@@ -79,24 +80,24 @@ TEST_P(ProjectTableTest, IsDefinedByItsStoredColumns) {
   EXPECT_EQ(t->MinRows(), 1);
   EXPECT_EQ(t->ColumnCount(), row.Columns);
   EXPECT_EQ(t->VisibleColumnCount(), row.VisibleColumns);
-  EXPECT_EQ(t->Columns(0)->Headers.join(QStringLiteral(" / ")), QString::fromUtf8(row.FirstHeader));
+  EXPECT_EQ(t->Columns(row.Column.Index)->Headers.join(QStringLiteral(" / ")), QString::fromUtf8(row.Header));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Tables, ProjectTableTest, ::testing::Values(
-  TableRow{"D",            15,  20, 5, 5, "Shear wave / velocity, "},
-  TableRow{"TLoadtype",    14,   0, 2, 2, "Load type"},
-  TableRow{"PileData",      3, 200, 7, 7, "Layer  / depth, "},
-  TableRow{"pilecapsoil",   4,  20, 6, 6, "Thickness of / layer, "},
-  TableRow{"Multisoil",     5,  20, 6, 5, "Shear Wave / velocity,"},
-  TableRow{"MultiElement", 19,  20, 7, 7, "Layer Depth"},
-  TableRow{"Pilecoord",     7, 500, 4, 4, "X-coord."},
-  TableRow{"Dtransient",    8,   0, 1, 1, "Load Amplitude"},
-  TableRow{"Trandom",       9,   0, 2, 2, "Spectrum Coordinates"},
-  TableRow{"Tspectrum",    13,   0, 1, 1, "Spectrum Data"},
-  TableRow{"D1",           11,  20, 6, 6, "Thickness"},
-  TableRow{"TBattered",    16,   0, 2, 2, "Batter Plane / (Z-vertical axis)"},
-  TableRow{"MassCal",      12, 100, 7, 7, "Mass"}),
+  TableRow{"D",            15,  20, 5, 5, TDColumn::ShearVelocity,          "Shear wave / velocity, "},
+  TableRow{"TLoadtype",    14,   0, 2, 2, TTLoadtypeColumn::Direction,      "Load type"},
+  TableRow{"PileData",      3, 200, 7, 7, TPileDataColumn::Length,          "Layer  / depth, "},
+  TableRow{"pilecapsoil",   4,  20, 6, 6, TPilecapsoilColumn::Thickness,    "Thickness of / layer, "},
+  TableRow{"Multisoil",     5,  20, 6, 5, TMultisoilColumn::ShearVelocity,  "Shear Wave / velocity,"},
+  TableRow{"MultiElement", 19,  20, 7, 7, TMultiElementColumn::Length,      "Layer Depth"},
+  TableRow{"Pilecoord",     7, 500, 4, 4, TPilecoordColumn::X,              "X-coord."},
+  TableRow{"Dtransient",    8,   0, 1, 1, TDtransientColumn::Amplitude,     "Load Amplitude"},
+  TableRow{"Trandom",       9,   0, 2, 2, TTrandomColumn::Location,         "Spectrum Coordinates"},
+  TableRow{"Tspectrum",    13,   0, 1, 1, TTspectrumColumn::Value,          "Spectrum Data"},
+  TableRow{"D1",           11,  20, 6, 6, TD1Column::Thickness,             "Thickness"},
+  TableRow{"TBattered",    16,   0, 2, 2, TTBatteredColumn::Plane,          "Batter Plane / (Z-vertical axis)"},
+  TableRow{"MassCal",      12, 100, 7, 7, TMassCalColumn::Mass,             "Mass"}),
   [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
