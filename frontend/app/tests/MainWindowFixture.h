@@ -5,6 +5,7 @@
 #include "FakeLauncher.h"
 #include "MessageCatcher.h"
 #include "ModalDriver.h"
+#include "ModalGuard.h"
 #include "NamedCells.h"
 
 #include "app/ChildForm.h"
@@ -86,6 +87,7 @@ protected:
     UserSettings().clear();
     OldFolder = QDir::currentPath();
     W = std::make_unique<TMainForm>();
+    Guard.Allow(W->DlgRunAnalysis());
     W->SetLauncher(&Launcher);
     W->show();
     QApplication::processEvents();
@@ -162,6 +164,7 @@ protected:
   QTemporaryDir Dir;
   QString OldFolder;
   TFakeLauncher Launcher;
+  testing::TModalGuard Guard;
   std::unique_ptr<TMainForm> W;
 };
 
