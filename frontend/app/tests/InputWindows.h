@@ -4,6 +4,7 @@
 // project and its tables; and the user's actions on the windows.
 
 #include "MessageCatcher.h"
+#include "ModalGuard.h"
 #include "app/ChildForm.h"
 #include "app/InputForm.h"
 #include "core/ProgramData.h"
@@ -113,6 +114,7 @@ public:
   std::unique_ptr<QMdiArea> Area;
   TChildActivation* Activation;
   TTableWindowHost Windows;
+  TModalGuard Guard;
 };
 
 }  // namespace zavik::testing

@@ -5,6 +5,8 @@
 #include "FakeLauncher.h"
 #include "MessageCatcher.h"
 #include "ModalDriver.h"
+#include "ModalGuard.h"
+#include "NamedCells.h"
 
 #include "app/ChildForm.h"
 #include "app/MainForm.h"
@@ -85,6 +87,7 @@ protected:
     UserSettings().clear();
     OldFolder = QDir::currentPath();
     W = std::make_unique<TMainForm>();
+    Guard.Allow(W->DlgRunAnalysis());
     W->SetLauncher(&Launcher);
     W->show();
     QApplication::processEvents();
@@ -161,6 +164,7 @@ protected:
   QTemporaryDir Dir;
   QString OldFolder;
   TFakeLauncher Launcher;
+  testing::TModalGuard Guard;
   std::unique_ptr<TMainForm> W;
 };
 
@@ -213,16 +217,19 @@ protected:
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Item).center());
     Pause();
   }
-  // A click on a cell, on whatever lies there (the cell's open editor).
-  static void ClickCell(TTableForm* Form, int Row, int Column) {
+  // A click on the cell of a named column, on whatever lies there (the
+  // cell's open editor).
+  static void ClickCell(TTableForm* Form, int Row, TColumnIndex Column) {
     TTableGrid* grid = Form->Grid();
-    const QPoint at = grid->visualRect(grid->model()->index(Row, Column)).center();
+    const int shown = testing::GridColumn(Form->Table(), Column);
+    ASSERT_GE(shown, 0) << "column " << Column.Index << " of " << Form->Table()->Caption().toStdString();
+    const QPoint at = grid->visualRect(grid->model()->index(Row, shown)).center();
     QWidget* target = grid->viewport()->childAt(at);
     if (!target) target = grid->viewport();
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid->viewport(), at));
   }
   // The cell of a table window as the user makes it current: a click on it.
-  TTableForm* OpenTableAt(QAction* Item, const TGridTable* Table, int Row, int Column) {
+  TTableForm* OpenTableAt(QAction* Item, const TGridTable* Table, int Row, TColumnIndex Column) {
     Choose(W->DataMenu, Item);
     TTableForm* form = FormOf(Table);
     EXPECT_NE(form, nullptr);

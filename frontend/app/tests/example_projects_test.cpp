@@ -5,6 +5,7 @@
 #include "InputWindows.h"
 
 #include "core/AnalysisRun.h"
+#include "core/tests/NamedCells.h"
 #include "app/FoundationForms.h"
 #include "app/LoadingForms.h"
 #include "app/MassForms.h"
@@ -57,6 +58,8 @@ struct TCell {
   QStringList Nested;
 };
 using TRows = QList<QList<TCell>>;
+// The columns a table's rows give, in the order of their cells.
+using TColumns = QList<TColumnIndex>;
 
 class ExampleProjectTest : public InputWindowsTest {
 public:
@@ -70,8 +73,9 @@ public:
   void Close(QWidget* Form) { EXPECT_TRUE(SubWindowOf(Form)->close()); }
 
   // The user opens a table from its menu item, gives it its rows and types
-  // them, then closes it.
-  void FillTable(TGridTable* Table, const TRows& Rows) {
+  // them into the columns named, then closes it. The rows of a load's values
+  // go into their one column.
+  void FillTable(TGridTable* Table, const TColumns& Columns, const TRows& Rows) {
     Table->Show();
     Pause();
     TTableForm* form = Windows.FormOf(Table);
@@ -81,18 +85,23 @@ public:
     for (int r = 0; r < Rows.size(); ++r)
       for (int c = 0; c < Rows[r].size(); ++c) {
         const TCell& cell = Rows[r][c];
-        const QModelIndex index = grid->model()->index(r, c);
+        ASSERT_LT(c, Columns.size()) << "a cell beyond the columns named";
+        const int shown = GridColumn(Table, Columns[c]);
+        ASSERT_GE(shown, 0) << "column " << Columns[c].Index << " is not shown";
+        const QModelIndex index = grid->model()->index(r, shown);
         if (auto* choice = qobject_cast<QComboBox*>(grid->indexWidget(index))) {
           choice->setFocus(Qt::TabFocusReason);
           while (choice->currentIndex() < cell.Item - 1) QTest::keyClick(choice, Qt::Key_Down);
         } else if (auto* button = qobject_cast<QPushButton*>(grid->indexWidget(index))) {
           QTest::mouseClick(button, Qt::LeftButton);
           Pause();
-          TGridTable* nested = Table->Cells(Table->IndexOfColumn(Table->VisibleColumns(c)), r)->AsTable();
+          TGridTable* nested = CellOf(Table, Columns[c], r)->AsTable();
           ASSERT_NE(nested, nullptr);
           TRows rows;
           for (const QString& v : cell.Nested) rows.append({TCell(qPrintable(v))});
-          FillTable(nested, rows);
+          FillTable(nested, {Table == Tables.Trandom ? TColumnIndex(TTspectrumColumn::Value)
+                                                     : TColumnIndex(TDtransientColumn::Amplitude)},
+                    rows);
         } else {
           // A click on the cell, on its editor where one is open; a click on
           // the current cell opens its editor once it is no double click.
@@ -162,6 +171,34 @@ public:
   QTemporaryDir Folder;
 };
 
+// The columns the engineer types, in the order of the rows' cells.
+const TColumns SideLayer = [] {
+  using enum TD1Column;
+  return TColumns{Thickness, ShearVelocity, UnitWeight, Poisson, Damping, WeakZoneModulusRatio};
+}();
+const TColumns CapSideLayer = [] {
+  using enum TPilecapsoilColumn;
+  return TColumns{Thickness, ShearVelocity, UnitWeight, Poisson, Damping};
+}();
+const TColumns SoilLayer = [] {
+  using enum TDColumn;
+  return TColumns{ShearVelocity, UnitWeight, Poisson, Damping, WeakZoneModulusRatio};
+}();
+const TColumns SoilColumn = [] {
+  using enum TMultisoilColumn;
+  return TColumns{ShearVelocity, UnitWeight, Poisson, Damping, WeakZoneModulusRatio};
+}();
+const TColumns PileElement = [] {
+  using enum TPileDataColumn;
+  return TColumns{Length, RadiusX, RadiusY, Area, InertiaX, InertiaY, PolarInertia};
+}();
+const TColumns FoundationLayer = [] {
+  using enum TMultiElementColumn;
+  return TColumns{Length, RadiusX, RadiusY, Area, InertiaX, InertiaY, TorsionalCoefficient};
+}();
+const TColumns Pile{TPilecoordColumn::X, TPilecoordColumn::Y};
+const TColumns Spectrum{TTrandomColumn::Location, TTrandomColumn::Values};
+
 using F = TfrmFoundations;
 using S = TfrmShape;
 using M = TMassForm;
@@ -175,14 +212,14 @@ TEST_F(ExampleProjectTest, HalfSpace) {
   Close(Enter<TfrmMassdata>({{&M::DataEdit1, "25"}, {&M::DataEdit2, "30"}, {&M::DataEdit3, "40"},
                              {&M::DataEdit4, "27"}}));
   Close(Enter<F>({{&F::DataEdit3, "1.2"}}));
-  FillTable(Tables.D1, {{"0.8", "160", "17", "0.35", "0.05", "0.6"}});
+  FillTable(Tables.D1, SideLayer, {{"0.8", "160", "17", "0.35", "0.05", "0.6"}});
   Close(Enter<T>({{&T::DataEdit1, "220"}, {&T::DataEdit2, "18"}, {&T::DataEdit3, "0.33"}, {&T::DataEdit4, "0.05"}}));
   Project->LoadType = TLoadType::Random;  // the Random Loading item of the Data menu
   using R = Tfrmrandom;
   auto* random = Enter<R>({{&R::DataEdit1, "20"}, {&R::DataEdit2, "1"}, {&R::DataEdit3, "20"},
                            {&R::DataEdit4, "600"}, {&R::DataEdit5, "2"}});
   Close(random);
-  FillTable(Tables.Trandom,
+  FillTable(Tables.Trandom, Spectrum,
             {{1, TCell{"4", "3.89189", "3.6", "3.2", "2.76923", "2.36066", "2", "1.69412", "1.44", "1.23077", "1.05882",
                        "0.917197", "0.8", "0.702439", "0.62069", "0.551724", "0.493151", "0.443077", "0.4",
                        "0.36272"}},
@@ -213,7 +250,7 @@ TEST_F(ExampleProjectTest, PileGroup) {
   Close(Enter<S>({{&S::DataEdit2, "4"}, {&S::DataEdit3, "4"}}));
   Close(Enter<TfrmNCPileProperties>({{&M::DataEdit5, "120"}, {&M::DataEdit6, "170"}, {&M::DataEdit7, "170"},
                                      {&M::DataEdit8, "320"}}));
-  FillTable(Tables.Pilecoord, {{"-1.5", "-1.5"}, {"1.5", "-1.5"}, {"-1.5", "1.5"}, {"1.5", "1.5"}});
+  FillTable(Tables.Pilecoord, Pile, {{"-1.5", "-1.5"}, {"1.5", "-1.5"}, {"-1.5", "1.5"}, {"1.5", "1.5"}});
   auto* pile = Enter<C>({{&C::DataEdit3, "1"}, {&C::DataEdit4, "24"}, {&C::DataEdit5, "0.25"}, {&C::DataEdit6, "0.01"},
                          {&C::DataEdit7, "30000000"}, {&C::DataEdit8, "12"}, {&C::DataEdit9, "0.9"},
                          {&C::DataEdit10, "1200"}});
@@ -221,11 +258,12 @@ TEST_F(ExampleProjectTest, PileGroup) {
   QTest::keyClicks(pile->ComboBox3, QStringLiteral("N"));
   Close(pile);
   const QList<TCell> element{"4", "0.3", "0.3", "0.28274334", "0.0063617251", "0.0063617251", "0.01272345"};
-  FillTable(Tables.PileData, {element, element, element});
-  FillTable(Tables.D, {{"120", "17", "0.4", "0.05", "1"}, {"160", "17.5", "0.4", "0.05", "1"},
-                       {"200", "18", "0.4", "0.05", "1"}});
+  FillTable(Tables.PileData, PileElement, {element, element, element});
+  FillTable(Tables.D, SoilLayer,
+            {{"120", "17", "0.4", "0.05", "1"}, {"160", "17.5", "0.4", "0.05", "1"},
+             {"200", "18", "0.4", "0.05", "1"}});
   Close(Enter<T>({{&T::DataEdit1, "350"}, {&T::DataEdit2, "19"}, {&T::DataEdit3, "0.3"}, {&T::DataEdit4, "0.05"}}));
-  FillTable(Tables.pilecapsoil, {{"0.8", "110", "16.5", "0.35", "0.05"}});
+  FillTable(Tables.pilecapsoil, CapSideLayer, {{"0.8", "110", "16.5", "0.35", "0.05"}});
   Project->Quadratic = 1;
   using Q = TfrmQuad;
   Close(Enter<Q>({{&Q::DataEdit1, "60"}, {&Q::DataEdit2, "2"}, {&Q::DataEdit3, "1"}, {&Q::DataEdit4, "0.004"},
@@ -243,16 +281,17 @@ TEST_F(ExampleProjectTest, Multilayer) {
   Close(Enter<TfrmMassdata>({{&M::DataEdit1, "40"}, {&M::DataEdit2, "30"}, {&M::DataEdit3, "30"},
                              {&M::DataEdit4, "45"}}));
   const QList<TCell> element{"1.2", "1.5", "1.5", "7.0685835", "3.9760782", "3.9760782", "7.9521564"};
-  FillTable(Tables.MultiElement, {element, element, element, element, element});
+  FillTable(Tables.MultiElement, FoundationLayer, {element, element, element, element, element});
   using U = TfrmMultimat;
   Close(Enter<U>({{&U::DataEdit3, "0.7"}, {&U::DataEdit4, "20"}, {&U::DataEdit5, "0.3"}, {&U::DataEdit6, "0.03"},
                   {&U::DataEdit7, "400000"}, {&U::DataEdit8, "6"}, {&U::DataEdit9, "0.85"},
                   {&U::DataEdit10, "500"}}));
-  FillTable(Tables.D, {{"150", "17", "0.35", "0.05", "0.6"}, {"170", "17.5", "0.35", "0.05", "1"}});
-  FillTable(Tables.Multisoil, {{"200", "18", "0.33", "0.04", "1.5"}, {"220", "18", "0.33", "0.04", "1.5"},
-                               {"240", "18.5", "0.33", "0.04", "1.5"}});
+  FillTable(Tables.D, SoilLayer, {{"150", "17", "0.35", "0.05", "0.6"}, {"170", "17.5", "0.35", "0.05", "1"}});
+  FillTable(Tables.Multisoil, SoilColumn,
+            {{"200", "18", "0.33", "0.04", "1.5"}, {"220", "18", "0.33", "0.04", "1.5"},
+             {"240", "18.5", "0.33", "0.04", "1.5"}});
   // The damping ratio of the soil column is a column the table does not show.
-  for (int r = 0; r < 3; ++r) Tables.Multisoil->Cells(5, r)->SetFloat(0.8L);
+  for (int r = 0; r < 3; ++r) CellOf(Tables.Multisoil, TMultisoilColumn::DampingRatio, r)->SetFloat(0.8L);
   Close(Enter<T>({{&T::DataEdit1, "300"}, {&T::DataEdit2, "19"}, {&T::DataEdit3, "0.3"}, {&T::DataEdit4, "0.04"}}));
   using H = Tfrmharmonic;
   Close(Enter<H>({{&H::DataEdit1, "40"}, {&H::DataEdit2, "1"}, {&H::DataEdit3, "1"}, {&H::DataEdit4, "5"},

@@ -11,6 +11,7 @@
 #include "app/SystemForms.h"
 #include "controls/ColumnUnits.h"
 #include "controls/TableForm.h"
+#include "core/tests/NamedCells.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -466,8 +467,12 @@ public:
   }
   QStringList CBLocal() { return {Box(GetParam().CBLocal[0])->text(), Box(GetParam().CBLocal[1])->text(),
                                   Box(GetParam().CBLocal[2])->text()}; }
-  // The user opens the mass components from the window and types them.
+  // The user opens the mass components from the window and types them, each
+  // row's mass, centre (x, y, z) and sizes (length, width, thickness) as far
+  // as the row gives them.
   void EnterComponents(const QList<QList<const char*>>& Rows) {
+    using enum TMassCalColumn;
+    const TMassCalColumn columns[] = {Mass, X, Y, Z, Length, Width, Thickness};
     QTest::mouseClick(Form->*GetParam().Input, Qt::LeftButton);
     Pause();
     TTableForm* table = Windows.FormOf(Tables.MassCal);
@@ -479,7 +484,8 @@ public:
     TTableGrid* grid = table->Grid();
     for (int r = 0; r < Rows.size(); ++r)
       for (int c = 0; c < Rows[r].size(); ++c) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(r, c)).center());
+        const QModelIndex cell = grid->model()->index(r, testing::GridColumn(Tables.MassCal, columns[c]));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
         TypeCell(QLatin1String(Rows[r][c]));
       }
     ClickInto(Box(GetParam().CBLocal[0]));

@@ -29,6 +29,7 @@
 namespace zavik {
 namespace {
 
+using testing::GridColumn;
 using testing::TMessageCatcher;
 
 // Refuses every modal dialog that is no message box (a file dialog that a
@@ -75,17 +76,17 @@ protected:
 
 TEST_F(EntriesTest, ACellTypedAndNotLeftIsSavedByFileSave) {
   const QString deck = OpenExample("pile-group-interaction");
-  OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 2, 0);
+  OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 2, TDColumn::ShearVelocity);
   Type(QStringLiteral("777"));
   Choose(W->FileMenu, W->FileSave);
-  EXPECT_EQ(W->Tables().D->Cells(0, 2)->GetText(), QStringLiteral("777"));
+  EXPECT_EQ(CellOf(W->Tables().D, TDColumn::ShearVelocity, 2)->GetText(), QStringLiteral("777"));
   EXPECT_TRUE(Read(deck).contains("\r\n3 777 18 0.4 0.05 1 0.4 0.1 0\r\n"));
   EXPECT_FALSE(W->IsModified());
 }
 
 TEST_F(EntriesTest, ACellTypedAndNotLeftIsRunWithTheDeck) {
   const QString deck = OpenExample("half-space-harmonic");
-  OpenTableAt(W->Sidesoilpilecap1, W->Tables().D1, 0, 1);
+  OpenTableAt(W->Sidesoilpilecap1, W->Tables().D1, 0, TD1Column::ShearVelocity);
   Type(QStringLiteral("210"));
   TMessageCatcher messages;
   RunAnalysis(messages);
@@ -127,19 +128,21 @@ TEST_F(EntriesTest, TheBoxesOfTheActiveWindowShowTheConvertedValues) {
   ASSERT_NE(piles, nullptr);
   EXPECT_EQ(piles->DataEdit8->text(), QStringLiteral("39.37007874"));
   EXPECT_EQ(piles->DataEdit8->EditLabel()->text(), QStringLiteral("Total length of pile (ft)"));
-  EXPECT_EQ(FormOf(W->Tables().D)->Grid()->model()->index(0, 0).data().toString(), QStringLiteral("393.70079"));
+  const int velocity = GridColumn(W->Tables().D, TDColumn::ShearVelocity);
+  EXPECT_EQ(FormOf(W->Tables().D)->Grid()->model()->index(0, velocity).data().toString(),
+            QStringLiteral("393.70079"));
 }
 
 TEST_F(EntriesTest, AUnitRoundTripLeavesTheCurrentCellOfEveryTableAsItWas) {
   const QString deck = OpenExample("pile-group-interaction");
   const QByteArray shipped = Read(deck);
-  OpenTableAt(W->PileGroupArrangement1, W->Tables().PileData, 0, 0);
+  OpenTableAt(W->PileGroupArrangement1, W->Tables().PileData, 0, TPileDataColumn::Length);
   Choose(W->DataMenu, W->EnglishUnits);
-  OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 1, 0);
+  OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 1, TDColumn::ShearVelocity);
   Choose(W->DataMenu, W->SIUnits);
-  OpenTableAt(W->PileGroupArrangement1, W->Tables().PileData, 1, 1);
+  OpenTableAt(W->PileGroupArrangement1, W->Tables().PileData, 1, TPileDataColumn::RadiusX);
   Choose(W->FileMenu, W->FileSave);
-  EXPECT_EQ(W->Tables().PileData->Cells(0, 0)->GetText(), QStringLiteral("4"));
+  EXPECT_EQ(CellOf(W->Tables().PileData, TPileDataColumn::Length, 0)->GetText(), QStringLiteral("4"));
   EXPECT_EQ(Read(deck), shipped);
 }
 
@@ -181,7 +184,7 @@ TEST_P(RefusedEntryTest, StopsTheCommandOnceWithTheFocusBack) {
   W->SetModified(true);
   QWidget* box = nullptr;
   if (refusal.Where == Refusal::Cell) {
-    OpenTableAt(W->Sidesoilpilecap1, W->Tables().D1, 0, 1);
+    OpenTableAt(W->Sidesoilpilecap1, W->Tables().D1, 0, TD1Column::ShearVelocity);
     box = Focused();
   } else {
     Choose(W->DataMenu, W->NonQuadratic1);
@@ -241,14 +244,14 @@ INSTANTIATE_TEST_SUITE_P(Commands, RefusedEntryTest, ::testing::Combine(
 
 TEST_F(EntriesTest, ARefusedCellHoldsItsWindowWhenAnotherTableIsClicked) {
   OpenExample("pile-group-interaction");
-  TTableForm* soil = OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 0, 1);
-  TTableForm* piles = OpenTableAt(W->PileCoordinates1, W->Tables().Pilecoord, 0, 0);
+  TTableForm* soil = OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 0, TDColumn::UnitWeight);
+  TTableForm* piles = OpenTableAt(W->PileCoordinates1, W->Tables().Pilecoord, 0, TPilecoordColumn::X);
   ASSERT_TRUE(soil && piles);
   QWidget* cell = Focused();
   Type(QStringLiteral("xyz"));
   {
     TMessageCatcher messages;
-    ClickCell(soil, 2, 1);
+    ClickCell(soil, 2, TDColumn::UnitWeight);
     QTest::qWait(100);
     EXPECT_EQ(messages.Messages.size(), 1) << messages.Texts().join(QLatin1Char('|')).toStdString();
   }
@@ -257,8 +260,8 @@ TEST_F(EntriesTest, ARefusedCellHoldsItsWindowWhenAnotherTableIsClicked) {
   // What is typed next goes into the refused cell, not into the other table.
   Type(QStringLiteral("-2"));
   Choose(W->FileMenu, W->FileSave);
-  EXPECT_EQ(W->Tables().Pilecoord->Cells(0, 0)->GetText(), QStringLiteral("-2"));
-  EXPECT_EQ(W->Tables().D->Cells(1, 2)->GetText(), QStringLiteral("18"));
+  EXPECT_EQ(CellOf(W->Tables().Pilecoord, TPilecoordColumn::X, 0)->GetText(), QStringLiteral("-2"));
+  EXPECT_EQ(CellOf(W->Tables().D, TDColumn::UnitWeight, 2)->GetText(), QStringLiteral("18"));
   EXPECT_FALSE(W->IsModified());
 }
 
@@ -266,7 +269,7 @@ TEST_F(EntriesTest, ARefusedCellHoldsItsWindowWhenAnotherTableIsClicked) {
 // cell, and the main window's menus do not take a button's letter.
 TEST_F(EntriesTest, AltChordsPressTheTableButtonsAndTypeNothing) {
   OpenExample("pile-group-interaction");
-  TTableForm* soil = OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 1, 0);
+  TTableForm* soil = OpenTableAt(W->SoilLayerCoordinates1, W->Tables().D, 1, TDColumn::ShearVelocity);
   ASSERT_NE(soil, nullptr);
   TGridTable* D = W->Tables().D;
   const auto chord = [this](Qt::Key Key) {
@@ -276,7 +279,8 @@ TEST_F(EntriesTest, AltChordsPressTheTableButtonsAndTypeNothing) {
   chord(Qt::Key_E);
   QTest::keyClick(Focused(), Qt::Key_Return);
   EXPECT_EQ(D->RowCount(), 3);
-  EXPECT_EQ(D->Cells(0, 1)->GetText(), QStringLiteral("160"));
+  const auto velocity = [D](int Row) { return CellOf(D, TDColumn::ShearVelocity, Row)->GetText(); };
+  EXPECT_EQ(velocity(1), QStringLiteral("160"));
   chord(Qt::Key_A);
   EXPECT_EQ(D->RowCount(), 4);
   chord(Qt::Key_I);
@@ -284,9 +288,8 @@ TEST_F(EntriesTest, AltChordsPressTheTableButtonsAndTypeNothing) {
   chord(Qt::Key_D);
   EXPECT_FALSE(W->DataMenu->isVisible());
   EXPECT_EQ(D->RowCount(), 4);
-  const QStringList column = {D->Cells(0, 0)->GetText(), D->Cells(0, 1)->GetText(), D->Cells(0, 2)->GetText()};
-  EXPECT_EQ(column, (QStringList{"120", "160", "200"}));
-  EXPECT_EQ(D->Cells(0, 3)->GetText(), QStringLiteral("0"));
+  EXPECT_EQ((QStringList{velocity(0), velocity(1), velocity(2)}), (QStringList{"120", "160", "200"}));
+  EXPECT_EQ(velocity(3), QStringLiteral("0"));
 }
 
 TEST_F(EntriesTest, ATitleWithCharactersTheDeckCannotHoldIsRefusedWithThem) {
@@ -571,7 +574,9 @@ public:
       T.Pause();
       TTableForm* table = T.ActiveTable();
       if (!Nested || !table) return table;
-      const QModelIndex first = table->Grid()->model()->index(0, table->Grid()->model()->columnCount() - 1);
+      const TColumnIndex values = table->Table() == T.W->Tables().Trandom ? TColumnIndex(TTrandomColumn::Values)
+                                                                          : TColumnIndex(TTLoadtypeColumn::Amplitudes);
+      const QModelIndex first = table->Grid()->model()->index(0, GridColumn(table->Table(), values));
       auto* rows = qobject_cast<QPushButton*>(table->Grid()->indexWidget(first));
       if (!rows) return nullptr;
       QTest::mouseClick(rows, Qt::LeftButton);
@@ -756,7 +761,7 @@ protected:
         ASSERT_TRUE(names.contains(at.value(1)));
         const QModelIndex cell = Form->Grid()->model()->index(at[0].toInt() - 1, Section(names.value(at[1])));
         const bool current = Form->Grid()->currentIndex() == cell;
-        ClickCell(Form, cell.row(), cell.column());
+        ClickCell(Form, cell.row(), names.value(at[1]));
         // A click on the current cell opens its editor once it is no double click.
         if (current) QTest::qWait(QApplication::doubleClickInterval() + 50);
       } else if (step.startsWith(QLatin1Char('['))) {
@@ -791,10 +796,7 @@ protected:
     return form;
   }
   // The grid's section of a column of Pile Coordinates.
-  int Section(TPilecoordColumn Name) const {
-    const TGridTable* piles = W->Tables().Pilecoord;
-    return piles->IndexOfVisibleColumn(piles->Columns(Column(Name)));
-  }
+  int Section(TPilecoordColumn Name) const { return testing::GridColumn(W->Tables().Pilecoord, Name); }
   // X and Y of every pile: as the grid shows them (an editor's text where an
   // editor lies on the cell), as the project holds them, and as the saved
   // deck gives them back.

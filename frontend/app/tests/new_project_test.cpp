@@ -22,6 +22,7 @@
 namespace zavik {
 namespace {
 
+using testing::GridColumn;
 using testing::TMessageCatcher;
 
 // A row of a table as the user types it: the text of each cell, by column.
@@ -73,9 +74,9 @@ public:
     }
     for (int r = 0; r < Rows.size(); ++r)
       for (const auto& [column, text] : Rows[r]) {
-        const int c = GridColumn(Table, column);
-        const bool current = form->Grid()->currentIndex() == form->Grid()->model()->index(r, c);
-        ClickCell(form, r, c);
+        const bool current =
+            form->Grid()->currentIndex() == form->Grid()->model()->index(r, GridColumn(Table, column));
+        ClickCell(form, r, column);
         // A click on the current cell opens its editor once it is no double click.
         if (current) QTest::qWait(QApplication::doubleClickInterval() + 50);
         Type(text);
@@ -84,7 +85,7 @@ public:
       }
     for (int r = 0; r < Rows.size(); ++r)
       for (const auto& [column, text] : Rows[r])
-        EXPECT_EQ(Table->Cells(column.Index, r)->GetText(), text) << Table->Caption().toStdString();
+        EXPECT_EQ(CellOf(Table, column, r)->GetText(), text) << Table->Caption().toStdString();
     CloseWindow(form);
   }
   // An item of a choice box, chosen by its first letter.
@@ -114,15 +115,6 @@ public:
     ASSERT_TRUE(driver.Done());
     ASSERT_EQ(W->Project().FileName, Deck);
   }
-
-private:
-  // The grid's column that shows column Column of the table.
-  static int GridColumn(TGridTable* Table, TColumnIndex Column) {
-    for (int c = 0; c < Table->VisibleColumnCount(); ++c)
-      if (Table->IndexOfColumn(Table->VisibleColumns(c)) == Column.Index) return c;
-    ADD_FAILURE() << "column " << Column.Index << " is not shown";
-    return 0;
-  }
 };
 
 // What a newcomer types for each part of the foundation. Every system has a
@@ -151,12 +143,11 @@ void HarmonicLoad(NewProjectTest& T) {
 }
 
 // A pile element or a layer of a multilayer foundation: its length, radii,
-// area and second moments.
-TTypedRow Element(const char* Length, const char* Radius, const char* Area, const char* I, const char* J) {
-  using C = TPileDataColumn;
-  static_assert(Column(C::PolarInertia) == Column(TMultiElementColumn::TorsionalCoefficient));
+// area, second moments and, in the column Torsion, its torsional constant.
+template <class C>
+TTypedRow Element(C Torsion, const char* Length, const char* Radius, const char* Area, const char* I, const char* J) {
   return {{C::Length, Length}, {C::RadiusX, Radius}, {C::RadiusY, Radius}, {C::Area, Area},
-          {C::InertiaX, I},    {C::InertiaY, I},     {C::PolarInertia, J}};
+          {C::InertiaX, I},    {C::InertiaY, I},     {Torsion, J}};
 }
 // A soil layer of the piles or of a multilayer foundation: its shear-wave
 // velocity, unit weight, Poisson's ratio, material damping and the shear
@@ -199,7 +190,7 @@ void PileGroup(NewProjectTest& T) {
   T.ChooseItem(pile->ComboBox3, "N");
   T.CloseWindow(pile);
   T.FillTable(W.PileGroupArrangement1, Tables.PileData,
-              {Element("12", "0.3", "0.28274334", "0.0063617251", "0.01272345")});
+              {Element(TPileDataColumn::PolarInertia, "12", "0.3", "0.28274334", "0.0063617251", "0.01272345")});
   T.FillTable(W.SoilLayerCoordinates1, Tables.D, {Soil<TDColumn>("150", "17", "0.4", "0.05", "0.5")});
   SoilBelow(T, "350");
 }
@@ -214,7 +205,8 @@ void Multilayer(NewProjectTest& T) {
   T.Enter<U>(W.FoundationDimensionandConstants1,
              {{&U::DataEdit4, "20"}, {&U::DataEdit5, "0.3"}, {&U::DataEdit6, "0.03"}, {&U::DataEdit7, "400000"},
               {&U::DataEdit8, "2.4"}, {&U::DataEdit9, "0.85"}});
-  const TTypedRow layer = Element("1.2", "1.5", "7.0685835", "3.9760782", "7.9521564");
+  const TTypedRow layer =
+      Element(TMultiElementColumn::TorsionalCoefficient, "1.2", "1.5", "7.0685835", "3.9760782", "7.9521564");
   T.FillTable(W.FoundationLayer1, Tables.MultiElement, {layer, layer});
   T.FillTable(W.Sidesoilpilecap1, Tables.D, {Soil<TDColumn>("150", "17", "0.35", "0.05", "0.5")});
   T.FillTable(W.SoilLayerBelowFoundation1, Tables.Multisoil,
@@ -275,8 +267,8 @@ TEST_F(NewProjectTest, ACapSideSoilWithAnEmptyLastRowRunsAndReadsBack) {
 
   W->OpenFileName(deck);
   ASSERT_EQ(side->RowCount(), 2);
-  EXPECT_EQ(side->Cells(Column(C::ShearVelocity), 0)->GetText(), QStringLiteral("110"));
-  EXPECT_EQ(side->Cells(Column(C::Thickness), 1)->GetText(), QStringLiteral("0"));
+  EXPECT_EQ(CellOf(side, C::ShearVelocity, 0)->GetText(), QStringLiteral("110"));
+  EXPECT_EQ(CellOf(side, C::Thickness, 1)->GetText(), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -26,22 +26,24 @@ int main(int argc, char** argv) {
 
   tables.D->SetRowCount(25);
   for (int r = 0; r < 25; ++r) {
-    tables.D->Cells(0, r)->SetFloat(150 + 10 * r);
-    tables.D->Cells(1, r)->SetFloat(18.5L);
-    tables.D->Cells(2, r)->SetFloat(0.35L);
-    tables.D->Cells(3, r)->SetFloat(0.05L);
-    tables.D->Cells(4, r)->SetFloat(0.5L);
+    using enum TDColumn;
+    CellOf(tables.D, ShearVelocity, r)->SetFloat(150 + 10 * r);
+    CellOf(tables.D, UnitWeight, r)->SetFloat(18.5L);
+    CellOf(tables.D, Poisson, r)->SetFloat(0.35L);
+    CellOf(tables.D, Damping, r)->SetFloat(0.05L);
+    CellOf(tables.D, WeakZoneModulusRatio, r)->SetFloat(0.5L);
   }
   tables.TLoadtype->SetRowCount(3);
-  for (int r = 0; r < 3; ++r) tables.TLoadtype->Cells(0, r)->SetInteger(r * 2 + 1);
-  TGridTable* amplitudes = tables.TLoadtype->Cells(1, 1)->AsTable();
+  for (int r = 0; r < 3; ++r) CellOf(tables.TLoadtype, TTLoadtypeColumn::Direction, r)->SetInteger(r * 2 + 1);
+  TGridTable* amplitudes = LoadValues(tables.TLoadtype, 1);
   amplitudes->SetRowCount(4);
-  for (int r = 0; r < 4; ++r) amplitudes->Cells(0, r)->SetFloat(12.5L * r);
+  for (int r = 0; r < 4; ++r) CellOf(amplitudes, TDtransientColumn::Amplitude, r)->SetFloat(12.5L * r);
   tables.Pilecoord->SetRowCount(6);
   for (int r = 0; r < 6; ++r) {
-    tables.Pilecoord->Cells(0, r)->SetFloat(r % 3 * 1.2L);
-    tables.Pilecoord->Cells(1, r)->SetFloat(r / 3 * 1.2L);
-    tables.Pilecoord->Cells(3, r)->SetInteger(r % 2 + 1);
+    using enum TPilecoordColumn;
+    CellOf(tables.Pilecoord, X, r)->SetFloat(r % 3 * 1.2L);
+    CellOf(tables.Pilecoord, Y, r)->SetFloat(r / 3 * 1.2L);
+    CellOf(tables.Pilecoord, BatterPlane, r)->SetInteger(r % 2 + 1);
   }
 
   const QString name = args.size() > 1 ? args[1] : QStringLiteral("D");
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
   windows.FormOf(table)->move(20, 20);
   if (args.contains(QStringLiteral("nested")))
     QTimer::singleShot(300, [&] {
-      TGridTable* nested = tables.TLoadtype->Cells(1, 1)->AsTable();
+      TGridTable* nested = LoadValues(tables.TLoadtype, 1);
       nested->Show();
       windows.FormOf(nested)->move(20, 400);
     });

@@ -2,6 +2,9 @@
 // Sample projects of every foundation system and load type, and small file
 // helpers, for the tests of the project layer.
 
+#include "NamedCells.h"
+
+#include "core/DeckLayout.h"
 #include "core/ProgramData.h"
 #include "controls/ColumnTypes.h"
 
@@ -13,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <array>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -62,11 +65,43 @@ inline std::string CaseName(const ::testing::TestParamInfo<TProjectCase>& Info) 
          (std::get<2>(Info.param) == 1 ? "English" : "SI");
 }
 
-// Column values of one row, from column 0 on.
-inline void SetRow(TGridTable* T, int Row, std::initializer_list<long double> Values) {
-  int c = 0;
-  for (long double v : Values) T->Cells(c++, Row)->SetFloat(v);
-}
+// The columns whose values the sample projects' rows give, in their order.
+inline constexpr auto MassRow = [] {
+  using enum TMassCalColumn;
+  return std::array{Mass, X, Y, Z, Length, Width, Thickness};
+}();
+inline constexpr auto SideLayerRow = [] {
+  using enum TD1Column;
+  return std::array{Thickness, ShearVelocity, UnitWeight, Poisson, Damping, WeakZoneModulusRatio};
+}();
+inline constexpr auto CapSideLayerRow = [] {
+  using enum TPilecapsoilColumn;
+  return std::array{Thickness, ShearVelocity, UnitWeight, Poisson, Damping, WeakZoneModulusRatio};
+}();
+inline constexpr auto SoilLayerRow = [] {
+  using enum TDColumn;
+  return std::array{ShearVelocity, UnitWeight, Poisson, Damping, WeakZoneModulusRatio};
+}();
+inline constexpr auto SoilColumnRow = [] {
+  using enum TMultisoilColumn;
+  return std::array{ShearVelocity, UnitWeight, Poisson, Damping, WeakZoneModulusRatio, DampingRatio};
+}();
+inline constexpr auto PileElementRow = [] {
+  using enum TPileDataColumn;
+  return std::array{Length, RadiusX, RadiusY, Area, InertiaX, InertiaY, PolarInertia};
+}();
+inline constexpr auto FoundationLayerRow = [] {
+  using enum TMultiElementColumn;
+  return std::array{Length, RadiusX, RadiusY, Area, InertiaX, InertiaY, TorsionalCoefficient};
+}();
+inline constexpr auto PileRow = [] {
+  using enum TPilecoordColumn;
+  return std::array{X, Y};
+}();
+inline constexpr auto BatteredPileRow = [] {
+  using enum TPilecoordColumn;
+  return std::array{X, Y, BatterAngle};
+}();
 
 // Fills a new project (SI) with a complete foundation and load; Units 1
 // switches to English first, so the values stand in English units.
@@ -98,8 +133,8 @@ inline void FillProject(TProgramData& P, TSystem S, TLoad L, int Units) {
   P.CBGlobalY = 4;
   P.CBGlobalZ = 0;
   T.MassCal->SetRowCount(2);
-  SetRow(T.MassCal, 0, {100, 0, 0, 0.5L, 4, 3, 1});
-  SetRow(T.MassCal, 1, {23.45678L, 0.25L, -0.5L, 1.25L, 1.5L, 1, 0.75L});
+  SetRow(T.MassCal, 0, MassRow, {100, 0, 0, 0.5L, 4, 3, 1});
+  SetRow(T.MassCal, 1, MassRow, {23.45678L, 0.25L, -0.5L, 1.25L, 1.5L, 1, 0.75L});
 
   P.FootingShape = TFootingShape::Rectangular;
   P.FootingLength = 4;
@@ -110,21 +145,21 @@ inline void FillProject(TProgramData& P, TSystem S, TLoad L, int Units) {
       P.FootingShape = TFootingShape::Circular;
       P.FootingRadius = 2.5L;
       T.D1->SetRowCount(2);
-      SetRow(T.D1, 0, {0.5L, 150, 17.5L, 0.35L, 0.05L, 0.5L});
-      SetRow(T.D1, 1, {0.25L, 180, 18, 0.3L, 0.04L, 1});
+      SetRow(T.D1, 0, SideLayerRow, {0.5L, 150, 17.5L, 0.35L, 0.05L, 0.5L});
+      SetRow(T.D1, 1, SideLayerRow, {0.25L, 180, 18, 0.3L, 0.04L, 1});
       break;
     case TSystem::HalfSpacePlain:
       P.FoundationKind = TFoundationKind::HalfSpace;
       P.WeakZone = false;
       T.D1->SetRowCount(1);
-      SetRow(T.D1, 0, {0.6L, 160, 17, 0.32L, 0.045L, 0});
+      SetRow(T.D1, 0, SideLayerRow, {0.6L, 160, 17, 0.32L, 0.045L, 0});
       break;
     case TSystem::Stratum:
       P.FoundationKind = TFoundationKind::Stratum;
       P.FoundationDepth = 1;
       P.BedrockDepth = 8;
       T.D1->SetRowCount(1);
-      SetRow(T.D1, 0, {1, 200, 18, 0.35L, 0.05L, 0});
+      SetRow(T.D1, 0, SideLayerRow, {1, 200, 18, 0.35L, 0.05L, 0});
       break;
     case TSystem::Pile:
     case TSystem::PileBattered:
@@ -139,12 +174,13 @@ inline void FillProject(TProgramData& P, TSystem S, TLoad L, int Units) {
       P.PileModulus = 3e7L;
       const int piles = S == TSystem::PileBattered ? 12 : 4;
       T.Pilecoord->SetRowCount(piles);
-      for (int r = 0; r < piles; ++r) SetRow(T.Pilecoord, r, {(r % 4) * 1.5L - 2.25L, (r / 4) * 1.2L});
+      for (int r = 0; r < piles; ++r) SetRow(T.Pilecoord, r, PileRow, {(r % 4) * 1.5L - 2.25L, (r / 4) * 1.2L});
       T.PileData->SetRowCount(3);
       T.D->SetRowCount(3);
       for (int r = 0; r < 3; ++r) {
-        SetRow(T.PileData, r, {4, 0.2L, 0.2L, 0.12566371L, 1.2566371e-3L, 1.2566371e-3L, 2.5132741e-3L});
-        SetRow(T.D, r, {120.0L + 40 * r, 17 + r * 0.5L, 0.4L, 0.05L, r == 0 ? 0.3L : 1});
+        SetRow(T.PileData, r, PileElementRow,
+               {4, 0.2L, 0.2L, 0.12566371L, 1.2566371e-3L, 1.2566371e-3L, 2.5132741e-3L});
+        SetRow(T.D, r, SoilLayerRow, {120.0L + 40 * r, 17 + r * 0.5L, 0.4L, 0.05L, r == 0 ? 0.3L : 1});
       }
       P.PileHead = S == TSystem::PileBattered ? TPileHead::Pinned : TPileHead::Fixed;
       P.PileTip = S == TSystem::PileEmbedded ? TPileTip::EndBearing : TPileTip::Floating;
@@ -154,15 +190,16 @@ inline void FillProject(TProgramData& P, TSystem S, TLoad L, int Units) {
           // Angles small enough that no two piles come within a diameter of
           // each other a third of the way down, where their interaction is
           // measured.
-          T.Pilecoord->Cells(2, r)->SetFloat(r % 3 == 0 ? 0 : 2 + 0.25L * r);
-          T.Pilecoord->Cells(3, r)->SetInteger(r % 2 == 0 ? 1 : 2);
+          CellOf(T.Pilecoord, TPilecoordColumn::BatterAngle, r)->SetFloat(r % 3 == 0 ? 0 : 2 + 0.25L * r);
+          CellOf(T.Pilecoord, TPilecoordColumn::BatterPlane, r)
+              ->SetInteger(Code(r % 2 == 0 ? TBatterPlane::XZ : TBatterPlane::YZ));
         }
       }
       if (S != TSystem::Pile) {
         T.pilecapsoil->SetRowCount(2);
         const long double ratio = S == TSystem::PileBattered ? 0.4L : 0;
-        SetRow(T.pilecapsoil, 0, {0.5L, 100, 16, 0.3L, 0.05L, ratio});
-        SetRow(T.pilecapsoil, 1, {0.7L, 130, 17, 0.3L, 0.05L, ratio});
+        SetRow(T.pilecapsoil, 0, CapSideLayerRow, {0.5L, 100, 16, 0.3L, 0.05L, ratio});
+        SetRow(T.pilecapsoil, 1, CapSideLayerRow, {0.7L, 130, 17, 0.3L, 0.05L, ratio});
       }
       break;
     }
@@ -179,12 +216,12 @@ inline void FillProject(TProgramData& P, TSystem S, TLoad L, int Units) {
       P.PileModulus = 2.5e7L;
       T.MultiElement->SetRowCount(5);
       for (int r = 0; r < 5; ++r)
-        SetRow(T.MultiElement, r, {1.2L, 1.5L, 1.5L, 7.0685835L, 3.9760782L, 3.9760782L, 0.9L});
+        SetRow(T.MultiElement, r, FoundationLayerRow, {1.2L, 1.5L, 1.5L, 7.0685835L, 3.9760782L, 3.9760782L, 0.9L});
       T.D->SetRowCount(2);
-      SetRow(T.D, 0, {150, 17, 0.35L, 0.05L, 0.5L});
-      SetRow(T.D, 1, {170, 17.5L, 0.35L, 0.05L, 1});
+      SetRow(T.D, 0, SoilLayerRow, {150, 17, 0.35L, 0.05L, 0.5L});
+      SetRow(T.D, 1, SoilLayerRow, {170, 17.5L, 0.35L, 0.05L, 1});
       T.Multisoil->SetRowCount(3);
-      for (int r = 0; r < 3; ++r) SetRow(T.Multisoil, r, {200.0L + 20 * r, 18, 0.33L, 0.04L, 1, 0.5L});
+      for (int r = 0; r < 3; ++r) SetRow(T.Multisoil, r, SoilColumnRow, {200.0L + 20 * r, 18, 0.33L, 0.04L, 1, 0.5L});
       break;
   }
 
@@ -214,10 +251,11 @@ inline void FillProject(TProgramData& P, TSystem S, TLoad L, int Units) {
       P.TimeInterval = 0.01L;
       T.TLoadtype->SetRowCount(2);
       for (int r = 0; r < 2; ++r) {
-        T.TLoadtype->Cells(0, r)->SetInteger(r == 0 ? 3 : 5);
-        TGridTable* a = T.TLoadtype->Cells(1, r)->AsTable();
+        CellOf(T.TLoadtype, TTLoadtypeColumn::Direction, r)->SetInteger(r == 0 ? 3 : 5);
+        TGridTable* a = LoadValues(T.TLoadtype, r);
         a->SetRowCount(8);
-        for (int k = 0; k < 8; ++k) a->Cells(0, k)->SetFloat((k < 4 ? k : 8 - k) * (r + 1) * 2.5L);
+        for (int k = 0; k < 8; ++k)
+          CellOf(a, TDtransientColumn::Amplitude, k)->SetFloat((k < 4 ? k : 8 - k) * (r + 1) * 2.5L);
       }
       break;
     case TLoad::Random:
@@ -228,10 +266,10 @@ inline void FillProject(TProgramData& P, TSystem S, TLoad L, int Units) {
       P.ObservationPeriod = 20;
       T.Trandom->SetRowCount(2);
       for (int r = 0; r < 2; ++r) {
-        T.Trandom->Cells(0, r)->SetInteger(r == 0 ? 1 : 3);
-        TGridTable* s = T.Trandom->Cells(1, r)->AsTable();
+        CellOf(T.Trandom, TTrandomColumn::Location, r)->SetInteger(r == 0 ? 1 : 3);
+        TGridTable* s = LoadValues(T.Trandom, r);
         s->SetRowCount(6);
-        for (int k = 0; k < 6; ++k) s->Cells(0, k)->SetFloat(0.5L + k * (r + 1));
+        for (int k = 0; k < 6; ++k) CellOf(s, TTspectrumColumn::Value, k)->SetFloat(0.5L + k * (r + 1));
       }
       break;
   }
@@ -252,11 +290,11 @@ inline void PumpOnTwoPiles(TProgramData& p) {
   p.InertiaX = 3;
   p.InertiaY = 4;
   p.InertiaZ = 5.25L;
-  SetRow(t.PileData, 0, {10, 0.25L, 0.25L, 0.19634954L, 3.0679616e-3L, 3.0679616e-3L, 6.1359232e-3L});
+  SetRow(t.PileData, 0, PileElementRow, {10, 0.25L, 0.25L, 0.19634954L, 3.0679616e-3L, 3.0679616e-3L, 6.1359232e-3L});
   t.Pilecoord->SetRowCount(2);
-  SetRow(t.Pilecoord, 0, {-0.75L, 0, 5});
-  SetRow(t.Pilecoord, 1, {0.75L, 0, 5});
-  t.Pilecoord->Cells(3, 1)->SetInteger(2);
+  SetRow(t.Pilecoord, 0, BatteredPileRow, {-0.75L, 0, 5});
+  SetRow(t.Pilecoord, 1, BatteredPileRow, {0.75L, 0, 5});
+  CellOf(t.Pilecoord, TPilecoordColumn::BatterPlane, 1)->SetInteger(Code(TBatterPlane::YZ));
   p.Zc = 0.5L;
   p.PileLength = 10;
   p.PileUnitWeight = 24;
@@ -265,12 +303,12 @@ inline void PumpOnTwoPiles(TProgramData& p) {
   p.PileDamping = 0.02L;
   p.ShearCoefficient = 0.9L;
   p.PileModulus = 3e7L;
-  SetRow(t.D, 0, {150, 17.5L, 0.4L, 0.05L, 0.999999L});
+  SetRow(t.D, 0, SoilLayerRow, {150, 17.5L, 0.4L, 0.05L, 0.999999L});
   p.TipShearVelocity = 300;
   p.TipUnitWeight = 19;
   p.TipPoisson = 0.3L;
   p.TipDamping = 0.05L;
-  SetRow(t.pilecapsoil, 0, {0.8L, 120, 16.5L, 0.3L, 0.05L, 0.25L});
+  SetRow(t.pilecapsoil, 0, CapSideLayerRow, {0.8L, 120, 16.5L, 0.3L, 0.05L, 0.25L});
   p.MaxFrequency = 2;
   p.MinFrequency = 1;
   p.StepFrequency = 0.5L;
@@ -304,11 +342,12 @@ inline void TurbineMat(TProgramData& p) {
   p.ShearCoefficient = 0.85L;
   p.PileModulus = 4.32e8L;
   t.MultiElement->SetRowCount(3);
-  for (int r = 0; r < 3; ++r) SetRow(t.MultiElement, r, {2.0L * (r + 1), 10, 10, 314.15927L, 7853.9816L, 7853.9816L, 0.9L});
-  SetRow(t.D, 0, {500, 110, 0.35L, 0.05L, 0.999995L});
+  for (int r = 0; r < 3; ++r)
+    SetRow(t.MultiElement, r, FoundationLayerRow, {2.0L * (r + 1), 10, 10, 314.15927L, 7853.9816L, 7853.9816L, 0.9L});
+  SetRow(t.D, 0, SoilLayerRow, {500, 110, 0.35L, 0.05L, 0.999995L});
   t.Multisoil->SetRowCount(2);
-  SetRow(t.Multisoil, 0, {600, 115, 0.33L, 0.04L, 1, 0.5L});
-  SetRow(t.Multisoil, 1, {700, 120, 0.33L, 0.04L, 1, 0.5L});
+  SetRow(t.Multisoil, 0, SoilColumnRow, {600, 115, 0.33L, 0.04L, 1, 0.5L});
+  SetRow(t.Multisoil, 1, SoilColumnRow, {700, 120, 0.33L, 0.04L, 1, 0.5L});
   p.TipShearVelocity = 800;
   p.TipUnitWeight = 125;
   p.TipPoisson = 0.3L;
@@ -318,15 +357,13 @@ inline void TurbineMat(TProgramData& p) {
   p.RandomMinFrequency = 2;
   p.NumberOfPoints = 3;
   p.ObservationPeriod = 15;
-  t.Trandom->Cells(0, 0)->SetInteger(3);
-  TGridTable* spectrum = t.Trandom->Cells(1, 0)->AsTable();
+  CellOf(t.Trandom, TTrandomColumn::Location, 0)->SetInteger(3);
+  TGridTable* spectrum = LoadValues(t.Trandom, 0);
   spectrum->SetRowCount(3);
-  SetRow(spectrum, 0, {1});
-  SetRow(spectrum, 1, {2});
-  SetRow(spectrum, 2, {3});
+  for (int k = 0; k < 3; ++k) CellOf(spectrum, TTspectrumColumn::Value, k)->SetFloat(k + 1);
   t.MassCal->SetRowCount(2);
-  SetRow(t.MassCal, 0, {50, 0, 0, 1, 10, 10, 2});
-  SetRow(t.MassCal, 1, {50, 0, 0, 3, 10, 10, 2});
+  SetRow(t.MassCal, 0, MassRow, {50, 0, 0, 1, 10, 10, 2});
+  SetRow(t.MassCal, 1, MassRow, {50, 0, 0, 3, 10, 10, 2});
   p.CGZ = 2;
 }
 
@@ -352,38 +389,48 @@ inline void PressOnStratum(TProgramData& p) {
   p.LoadType = TLoadType::Transient;
   p.NumberOfPoints = 4;
   p.TimeInterval = 0.005L;
-  t.TLoadtype->Cells(0, 0)->SetInteger(3);
-  TGridTable* amplitudes = t.TLoadtype->Cells(1, 0)->AsTable();
+  CellOf(t.TLoadtype, TTLoadtypeColumn::Direction, 0)->SetInteger(3);
+  TGridTable* amplitudes = LoadValues(t.TLoadtype, 0);
   amplitudes->SetRowCount(4);
-  for (int k = 0; k < 4; ++k) SetRow(amplitudes, k, {k == 3 ? 5.0L : 5.0L * k});
+  for (int k = 0; k < 4; ++k) CellOf(amplitudes, TDtransientColumn::Amplitude, k)->SetFloat(k == 3 ? 5.0L : 5.0L * k);
 }
 
-// The cells that the project's deck carries, table by table (the nested
-// tables of the load rows too), as text: what a deck read back must give again.
-inline void AppendCells(const TGridTable* T, QStringList& Out) {
+// The cells of a table that the deck carries, as text, row by row in the
+// order of the table's deck layout (the columns kept by the front end only
+// left out): what a deck read back must give again. The values of a load's
+// row, laid out as Values, come before the row.
+inline void AppendCells(const TGridTable* T, TDeckLayout Layout, QStringList& Out, TDeckLayout Values = {}) {
   Out << T->objectName() + T->Caption() + QStringLiteral(": %1 rows").arg(T->RowCount());
   for (int r = 0; r < T->RowCount(); ++r) {
     QStringList row;
-    for (int c = 0; c < T->ColumnCount(); ++c) {
-      if (dynamic_cast<const TTableColumn*>(T->Columns(c)))
-        AppendCells(T->Cells(c, r)->AsTable(), Out);
+    for (const TDeckColumn& c : Layout) {
+      if (c.Place == TDeckPlace::FrontEndOnly) continue;
+      if (dynamic_cast<const TTableColumn*>(T->Columns(c.Index)))
+        AppendCells(T->Cells(c.Index, r)->AsTable(), Values, Out);
       else
-        row << T->Cells(c, r)->GetText();
+        row << T->Cells(c.Index, r)->GetText();
     }
     Out << row.join(QLatin1Char(' '));
   }
 }
+// The same for a project table, the values of its loads' rows with theirs.
+inline void AppendCells(const TProjectTables& Tables, TProjectTable Table, QStringList& Out) {
+  const TProjectTable values = Table == &TProjectTables::Trandom ? &TProjectTables::Tspectrum
+                                                                 : &TProjectTables::Dtransient;
+  AppendCells(Tables.*Table, DeckLayoutOf(Table), Out, DeckLayoutOf(values));
+}
 
+// The cells that the project's deck carries, table by table.
 inline QStringList CarriedCells(const TProgramData& P) {
-  const TProjectTables& T = P.Tables();
-  QList<const TGridTable*> tables{T.MassCal};
-  if (P.FoundationKind == TFoundationKind::HalfSpace) tables << T.D1;
-  if (P.FoundationKind == TFoundationKind::Pile) tables << T.Pilecoord << T.PileData << T.D << T.pilecapsoil;
-  if (P.FoundationKind == TFoundationKind::Multilayer) tables << T.MultiElement << T.D << T.Multisoil;
-  if (P.LoadType == TLoadType::Transient) tables << T.TLoadtype;
-  if (P.LoadType == TLoadType::Random) tables << T.Trandom;
+  using T = TProjectTables;
+  QList<TProjectTable> tables{&T::MassCal};
+  if (P.FoundationKind == TFoundationKind::HalfSpace) tables << &T::D1;
+  if (P.FoundationKind == TFoundationKind::Pile) tables << &T::Pilecoord << &T::PileData << &T::D << &T::pilecapsoil;
+  if (P.FoundationKind == TFoundationKind::Multilayer) tables << &T::MultiElement << &T::D << &T::Multisoil;
+  if (P.LoadType == TLoadType::Transient) tables << &T::TLoadtype;
+  if (P.LoadType == TLoadType::Random) tables << &T::Trandom;
   QStringList cells;
-  for (const TGridTable* t : tables) AppendCells(t, cells);
+  for (TProjectTable t : tables) AppendCells(P.Tables(), t, cells);
   return cells;
 }
 

@@ -103,10 +103,10 @@ TEST(DeckRuns, WrappedLinesAreAccepted) {
   p.ProductXZ = -2.3456789e-5L;
   p.ProductYZ = 3.4567891e-5L;
   for (int r = 0; r < tables.PileData->RowCount(); ++r)
-    SetRow(tables.PileData, r, {4.1234567L, 0.21234567L, 0.21234567L, 0.14165432L, 1.5967891e-3L,
-                                1.5967891e-3L, 3.1935782e-3L});
+    SetRow(tables.PileData, r, PileElementRow, {4.1234567L, 0.21234567L, 0.21234567L, 0.14165432L, 1.5967891e-3L,
+                                                1.5967891e-3L, 3.1935782e-3L});
   for (int r = 0; r < tables.D->RowCount(); ++r)
-    SetRow(tables.D, r, {123.45678L, 17.654321L, 0.41234567L, 0.051234567L, 0.31234567L});
+    SetRow(tables.D, r, SoilLayerRow, {123.45678L, 17.654321L, 0.41234567L, 0.051234567L, 0.31234567L});
   p.FileName = dir.filePath(QStringLiteral("job.kqd"));
   const TRun run = RunEngine(p, dir);
   const QStringList lines = FileLines(p.FileName);

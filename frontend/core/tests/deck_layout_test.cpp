@@ -32,33 +32,40 @@ TGridTable* TableOf(const LayoutCase& C, TProjectTables& Tables) {
   return C.NestedIn ? LoadValues(Tables.*C.NestedIn, 1) : Tables.*C.Table;
 }
 
+// The layout of the values that a load's row holds, in a table cell.
+TDeckLayout ValuesLayout(const LayoutCase& C) {
+  return DeckLayoutOf(C.Table == &T::Trandom ? &T::Tspectrum : &T::Dtransient);
+}
+
+bool InDeck(const TDeckColumn& Column, bool WeakZones) {
+  return Column.Place == TDeckPlace::Row || Column.Place == TDeckPlace::OwnLines ||
+         (Column.Place == TDeckPlace::WeakZoneRow && WeakZones);
+}
+
 // A value of its own for every column, as a user enters one: the last
 // choice, a number, or in a table cell (a load's values, made afresh when
-// its direction changed) one value per point.
-void SetValue(TGridTable* Table, int Column, int Row, int Points) {
+// its direction changed) one value per point in each of the values' columns.
+void SetValue(TGridTable* Table, int Column, int Row, int Points, TDeckLayout Values) {
   const TColumn* column = Table->Columns(Column);
   if (const auto* choice = dynamic_cast<const TEnumColumn*>(column)) {
     Table->Cells(Column, Row)->SetInteger(int(choice->Items().size()));
   } else if (dynamic_cast<const TTableColumn*>(column)) {
     TGridTable* values = Table->Cells(Column, Row)->AsTable();
     values->SetRowCount(Points);
-    for (int k = 0; k < Points; ++k) values->Cells(0, k)->SetFloat(70.25L + 3 * k + Row);
+    for (int k = 0; k < Points; ++k)
+      for (const TDeckColumn& value : Values)
+        if (InDeck(value, false)) values->Cells(value.Index, k)->SetFloat(70.25L + 3 * k + Row + 100 * value.Index);
   } else {
     Table->Cells(Column, Row)->SetFloat(10.5L + 10 * Column + Row);
   }
 }
 
 // The cell's text, with the texts of a table cell's rows.
-QStringList CellTexts(const TGridTable* Table, int Column, int Row) {
+QStringList CellTexts(const TGridTable* Table, int Column, int Row, TDeckLayout Values) {
   if (!dynamic_cast<const TTableColumn*>(Table->Columns(Column))) return {Table->Cells(Column, Row)->GetText()};
   QStringList texts;
-  AppendCells(Table->Cells(Column, Row)->AsTable(), texts);
+  AppendCells(Table->Cells(Column, Row)->AsTable(), Values, texts);
   return texts;
-}
-
-bool InDeck(const TDeckColumn& Column, bool WeakZones) {
-  return Column.Place == TDeckPlace::Row || Column.Place == TDeckPlace::OwnLines ||
-         (Column.Place == TDeckPlace::WeakZoneRow && WeakZones);
 }
 
 class DeckLayoutTest : public ::testing::TestWithParam<LayoutCase> {
@@ -76,14 +83,14 @@ TEST_P(DeckLayoutTest, EveryColumnInTheDeckComesBackAndNoneKeptByTheFrontEndIsWr
   const TDeckLayout layout = DeckLayoutOf(c.Table);
   auto p = std::make_unique<TProgramData>(Tables);
   QList<QStringList> defaults;  // of a new project
-  for (const TDeckColumn& column : layout) defaults << CellTexts(Tables.*c.Table, column.Index, 0);
+  for (const TDeckColumn& column : layout) defaults << CellTexts(Tables.*c.Table, column.Index, 0, ValuesLayout(c));
   FillProject(*p, c.System, c.Load, 2);
   TGridTable* table = TableOf(c, Tables);
   ASSERT_LT(c.Row, table->RowCount());
   QList<QStringList> expected;
   for (const TDeckColumn& column : layout) {
-    if (InDeck(column, c.WeakZones)) SetValue(table, column.Index, c.Row, p->NumberOfPoints);
-    expected << CellTexts(table, column.Index, c.Row);
+    if (InDeck(column, c.WeakZones)) SetValue(table, column.Index, c.Row, p->NumberOfPoints, ValuesLayout(c));
+    expected << CellTexts(table, column.Index, c.Row, ValuesLayout(c));
   }
   p->FileName = Path("deck.kqd");
   p->SaveToFile();
@@ -94,7 +101,7 @@ TEST_P(DeckLayoutTest, EveryColumnInTheDeckComesBackAndNoneKeptByTheFrontEndIsWr
   bool frontEndOnly = false;
   for (const TDeckColumn& column : layout)
     if (column.Place == TDeckPlace::FrontEndOnly) {
-      SetValue(table, column.Index, c.Row, p->NumberOfPoints);
+      SetValue(table, column.Index, c.Row, p->NumberOfPoints, ValuesLayout(c));
       frontEndOnly = true;
     }
   if (frontEndOnly) {
@@ -119,7 +126,8 @@ TEST_P(DeckLayoutTest, EveryColumnInTheDeckComesBackAndNoneKeptByTheFrontEndIsWr
   for (int i = 0; i < int(layout.size()); ++i) {
     const int column = layout[i].Index;
     SCOPED_TRACE("column " + std::to_string(column));
-    EXPECT_EQ(CellTexts(table, column, c.Row), layout[i].Place == TDeckPlace::FrontEndOnly ? defaults[i] : expected[i]);
+    EXPECT_EQ(CellTexts(table, column, c.Row, ValuesLayout(c)),
+              layout[i].Place == TDeckPlace::FrontEndOnly ? defaults[i] : expected[i]);
   }
 }
 

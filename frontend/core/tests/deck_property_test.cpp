@@ -146,7 +146,7 @@ private:
     if (P.LoadType == TLoadType::Harmonic) return Field();
     TGridTable* loads = P.LoadType == TLoadType::Transient ? T.TLoadtype : T.Trandom;
     if (Pick(2)) {
-      TGridTable* values = loads->Cells(1, Pick(loads->RowCount()))->AsTable();
+      TGridTable* values = LoadValues(loads, Pick(loads->RowCount()));
       AnyRowOperation(values);
       if (values->RowCount() != P.NumberOfPoints)
         ExpectRefused({P.LoadType == TLoadType::Transient ? "Number of points" : "Number of points to be read"});
@@ -157,13 +157,16 @@ private:
     MatchLoadValues();
   }
   void MatchLoadValues() {
-    for (TGridTable* loads : {T.TLoadtype, T.Trandom})
+    for (TGridTable* loads : {T.TLoadtype, T.Trandom}) {
+      const TColumnIndex value = loads == T.TLoadtype ? TColumnIndex(TDtransientColumn::Amplitude)
+                                                      : TColumnIndex(TTspectrumColumn::Value);
       for (int r = 0; r < loads->RowCount(); ++r) {
-        TGridTable* values = loads->Cells(1, r)->AsTable();
+        TGridTable* values = LoadValues(loads, r);
         const int old = values->RowCount();
         values->SetRowCount(std::max(P.NumberOfPoints, 1));
-        for (int k = old; k < values->RowCount(); ++k) values->Cells(0, k)->SetFloat(Number());
+        for (int k = old; k < values->RowCount(); ++k) CellOf(values, value, k)->SetFloat(Number());
       }
+    }
   }
 
   // One cell of a table that the deck carries.
@@ -171,22 +174,25 @@ private:
     std::vector<TGridTable*> tables{T.MassCal, T.D1,          T.Pilecoord,    T.PileData,
                                     T.D,       T.pilecapsoil, T.MultiElement, T.Multisoil};
     for (TGridTable* loads : {T.TLoadtype, T.Trandom})
-      for (int r = 0; r < loads->RowCount(); ++r) tables.push_back(loads->Cells(1, r)->AsTable());
+      for (int r = 0; r < loads->RowCount(); ++r) tables.push_back(LoadValues(loads, r));
     TGridTable* table = tables[std::size_t(Pick(int(tables.size())))];
     const int row = Pick(table->RowCount());
     const int column = Pick(table->ColumnCount());
-    if (table == T.Pilecoord && column == 3) return table->Cells(3, row)->SetInteger(1 + Pick(2));
-    if (table == T.Pilecoord && column == 2 && Pick(2)) return table->Cells(2, row)->SetFloat(0);
-    table->Cells(column, row)->SetFloat(Number());
+    TData* cell = table->Cells(column, row);
+    if (const auto* choice = dynamic_cast<const TEnumColumn*>(table->Columns(column)))
+      return cell->SetInteger(1 + Pick(int(choice->Items().size())));
+    // Now and then a pile stands vertical again.
+    if (table == T.Pilecoord && column == Column(TPilecoordColumn::BatterAngle) && Pick(2)) return cell->SetFloat(0);
+    cell->SetFloat(Number());
   }
   // A load's direction; the table makes the load's values afresh when it
   // changes, and the user enters them again.
   void Direction() {
     TGridTable* loads = Pick(2) ? T.TLoadtype : T.Trandom;
     const int row = Pick(loads->RowCount());
-    loads->Cells(0, row)->SetInteger(1 + Pick(6));
+    CellOf(loads, TTLoadtypeColumn::Direction, row)->SetInteger(1 + Pick(6));  // a random spectrum's location
     if (P.LoadType == (loads == T.TLoadtype ? TLoadType::Transient : TLoadType::Random) &&
-        loads->Cells(1, row)->AsTable()->RowCount() != P.NumberOfPoints)
+        LoadValues(loads, row)->RowCount() != P.NumberOfPoints)
       ExpectRefused({"Number of points"});
     MatchLoadValues();
   }
@@ -229,11 +235,12 @@ private:
   void Straighten() {
     if (Pick(2)) {
       for (int r = 0; r < T.Pilecoord->RowCount(); ++r) {
-        T.Pilecoord->Cells(2, r)->SetFloat(0);
-        T.Pilecoord->Cells(3, r)->SetInteger(1);
+        CellOf(T.Pilecoord, TPilecoordColumn::BatterAngle, r)->SetFloat(0);
+        CellOf(T.Pilecoord, TPilecoordColumn::BatterPlane, r)->SetInteger(Code(TBatterPlane::XZ));
       }
     } else {
-      for (int r = 0; r < T.pilecapsoil->RowCount(); ++r) T.pilecapsoil->Cells(5, r)->SetFloat(0);
+      for (int r = 0; r < T.pilecapsoil->RowCount(); ++r)
+        CellOf(T.pilecapsoil, TPilecapsoilColumn::WeakZoneModulusRatio, r)->SetFloat(0);
     }
   }
   void Title() {

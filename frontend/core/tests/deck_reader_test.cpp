@@ -98,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Decks, DeckReadTest, ::testing::Values(
     EXPECT_EQ(p.Zc, 1);
     EXPECT_TRUE(p.WeakZone);
     ASSERT_EQ(t.D1->RowCount(), 2);
-    EXPECT_EQ(t.D1->Cells(5, 1)->AsFloat(), 1);
+    EXPECT_EQ(CellOf(t.D1, TD1Column::WeakZoneModulusRatio, 1)->AsFloat(), 1);
     EXPECT_EQ(p.TipUnitWeight, 120);
     EXPECT_NEAR(p.MaxFrequency, 10, 1e-15);
     EXPECT_EQ(p.StepFrequency, 0.5L);
     EXPECT_EQ(p.MomentY, 5);
     EXPECT_EQ(p.MassCount, 1);
-    EXPECT_EQ(t.MassCal->Cells(6, 0)->AsFloat(), 1);
+    EXPECT_EQ(CellOf(t.MassCal, TMassCalColumn::Thickness, 0)->AsFloat(), 1);
     EXPECT_EQ(p.CBGlobalZ, 3);
     EXPECT_EQ(p.LoadTypeName, QStringLiteral("HARMONIC "));
   }},
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Decks, DeckReadTest, ::testing::Values(
   ReadCase{"EndsInTheSoilRows", 0, "", 13, Incomplete,
            [](const TProgramData&, const TProjectTables& t) {
     ASSERT_EQ(t.D1->RowCount(), 2);
-    EXPECT_EQ(t.D1->Cells(1, 0)->AsFloat(), 150);
-    EXPECT_EQ(t.D1->Cells(1, 1)->AsFloat(), 0);
+    EXPECT_EQ(CellOf(t.D1, TD1Column::ShearVelocity, 0)->AsFloat(), 150);
+    EXPECT_EQ(CellOf(t.D1, TD1Column::ShearVelocity, 1)->AsFloat(), 0);
   }},
   ReadCase{"EndsBeforeRun", 0, "", 23, Incomplete,
            [](const TProgramData& p, const TProjectTables&) {
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Decks, DeckReadTest, ::testing::Values(
            "Error on Line 15 Item 1\rRow number 3 was expected but not found.",
            [](const TProgramData&, const TProjectTables& t) {
     EXPECT_LT(t.D1->RowCount(), 100);
-    EXPECT_EQ(t.D1->Cells(1, 1)->AsFloat(), 180);
+    EXPECT_EQ(CellOf(t.D1, TD1Column::ShearVelocity, 1)->AsFloat(), 180);
   }},
   ReadCase{"UnknownFoundationSystem", 4, "FOUNDATION=RAFT", 0,
            "Error on Line 4 Item 1\rThe foundation system must be HALF-SPACE, PILE, STRATUM or "
@@ -173,14 +173,14 @@ INSTANTIATE_TEST_SUITE_P(Decks, DeckReadTest, ::testing::Values(
            "Error on Line 27 Item 4\rThe line ends before the mass row of 7 items is complete.",
            [](const TProgramData& p, const TProjectTables& t) {
     EXPECT_EQ(p.MassCount, 2);
-    EXPECT_EQ(t.MassCal->Cells(0, 0)->AsFloat(), 10);
+    EXPECT_EQ(CellOf(t.MassCal, TMassCalColumn::Mass, 0)->AsFloat(), 10);
     EXPECT_EQ(p.CGX, 0);
   }},
   ReadCase{"MassCountOneTooLow", 25, "0", 0,
            "Error on Line 26 Item 4\rThe line holds more than the centre of gravity line of 3 items.",
            [](const TProgramData& p, const TProjectTables& t) {
     EXPECT_EQ(p.MassCount, 0);
-    EXPECT_EQ(t.MassCal->Cells(0, 0)->AsFloat(), 0);
+    EXPECT_EQ(CellOf(t.MassCal, TMassCalColumn::Mass, 0)->AsFloat(), 0);
   }},
   ReadCase{"CentreLineWithFourNumbers", 28, "0 0 0 0 ", 0,
            "Error on Line 28 Item 4\rThe line holds more than the local centre of base line of 3 items.",
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, DamagedDeckTest, ::testing::Values(
              "Error on Line 14 Item 1\rThe keyword BELOW= was expected but not found.",
              [](const TProgramData& p, const TProjectTables& t) {
     EXPECT_EQ(t.D1->RowCount(), 1);
-    EXPECT_EQ(t.D1->Cells(1, 0)->AsFloat(), 160);
+    EXPECT_EQ(CellOf(t.D1, TD1Column::ShearVelocity, 0)->AsFloat(), 160);
     EXPECT_EQ(p.TipShearVelocity, 0);
     EXPECT_EQ(p.MaxFrequency, 0);
     EXPECT_EQ(p.RandomMaxFrequency, 0);
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, DamagedDeckTest, ::testing::Values(
              "Error on Line 44 Item 1\rThe keyword BELOW= was expected but not found.",
              [](const TProgramData& p, const TProjectTables& t) {
     EXPECT_EQ(t.D->RowCount(), 3);
-    EXPECT_EQ(t.D->Cells(0, 2)->AsFloat(), 200);
+    EXPECT_EQ(CellOf(t.D, TDColumn::ShearVelocity, 2)->AsFloat(), 200);
     EXPECT_EQ(p.TipShearVelocity, 0);
     EXPECT_EQ(p.ForceX, 0);
   }},
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, DamagedDeckTest, ::testing::Values(
              "Error on Line 45 Item 1\rRow number 4 was expected but not found.",
              [](const TProgramData&, const TProjectTables& t) {
     EXPECT_EQ(t.PileData->RowCount(), 4);
-    EXPECT_EQ(t.D->Cells(0, 2)->AsFloat(), 200);
+    EXPECT_EQ(CellOf(t.D, TDColumn::ShearVelocity, 2)->AsFloat(), 200);
   }},
   DamageCase{"MatrixMisspelt", "pile-group", {{Edit::Replace, 2, "MATRX"}},
              "Error on Line 2 Item 1\rThe keyword GRAVITY= was expected but not found.", nullptr},
@@ -287,12 +287,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, DamagedDeckTest, ::testing::Values(
   }},
   DamageCase{"PileNumberOutOfStep", "pile-group", {{Edit::Replace, 11, "3 1.5 -1.5 "}},
              "Error on Line 11 Item 1\rRow number 2 was expected but not found.",
-             [](const TProgramData&, const TProjectTables& t) { EXPECT_EQ(t.Pilecoord->Cells(1, 0)->AsFloat(), -1.5L); }},
+             [](const TProgramData&, const TProjectTables& t) {
+    EXPECT_EQ(CellOf(t.Pilecoord, TPilecoordColumn::Y, 0)->AsFloat(), -1.5L);
+  }},
   DamageCase{"PileRowWithoutItsY", "pile-group", {{Edit::Replace, 11, "2 1.5 "}},
              "Error on Line 11 Item 3\rThe line ends before the pile row of 3 items is complete.", nullptr},
   DamageCase{"ConstantsMissing", "pile-group", {{Edit::Remove, 14, ""}},
              "Error on Line 14 Item 1\rThe keyword CONSTANTS was expected but not found.",
-             [](const TProgramData&, const TProjectTables& t) { EXPECT_EQ(t.Pilecoord->Cells(1, 3)->AsFloat(), 1.5L); }},
+             [](const TProgramData&, const TProjectTables& t) {
+    EXPECT_EQ(CellOf(t.Pilecoord, TPilecoordColumn::Y, 3)->AsFloat(), 1.5L);
+  }},
   DamageCase{"ElementMisspelt", "pile-group", {{Edit::Replace, 17, "ELEMENTS"}},
              "Error on Line 17 Item 1\rThe keyword ELEMENT was expected but not found.",
              [](const TProgramData& p, const TProjectTables&) { EXPECT_EQ(p.PileModulus, 30000000); }},
@@ -305,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, DamagedDeckTest, ::testing::Values(
              "Error on Line 27 Item 2\rThe batter plane XZ or YZ was expected but not found.",
              [](const TProgramData& p, const TProjectTables& t) {
     EXPECT_TRUE(p.Battered);
-    EXPECT_EQ(t.Pilecoord->Cells(2, 0)->AsFloat(), -10);
+    EXPECT_EQ(CellOf(t.Pilecoord, TPilecoordColumn::BatterAngle, 0)->AsFloat(), -10);
   }},
   DamageCase{"InteractionMisspelt", "pile-group-battered", {{Edit::Replace, 37, "INTERACTON "}},
              "Error on Line 37 Item 1\rThe keyword INTERACTION or SOIL was expected but not found.", nullptr},
@@ -324,7 +328,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, DamagedDeckTest, ::testing::Values(
   }},
   DamageCase{"LoadMissing", "pile-group", {{Edit::Remove, 32, ""}},
              "Error on Line 32 Item 1\rThe keyword LOAD was expected but not found.",
-             [](const TProgramData&, const TProjectTables& t) { EXPECT_EQ(t.pilecapsoil->Cells(1, 0)->AsFloat(), 110); }},
+             [](const TProgramData&, const TProjectTables& t) {
+    EXPECT_EQ(CellOf(t.pilecapsoil, TPilecapsoilColumn::ShearVelocity, 0)->AsFloat(), 110);
+  }},
   DamageCase{"LoadTypeMisspelt", "pile-group", {{Edit::Replace, 33, "HARMONICS "}},
              "Error on Line 33 Item 1\rThe keyword HARMONIC, TRANSIENT or RANDOM was expected but not found.", nullptr},
   DamageCase{"QuadraticMisspelt", "pile-group", {{Edit::Replace, 35, "QUADRATICAL "}},
@@ -338,7 +344,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, DamagedDeckTest, ::testing::Values(
              "Error on Line 45 Item 1\rThe deck should end here.", nullptr},
   DamageCase{"SoilColumnRowOutOfStep", "multilayer-column", {{Edit::Replace, 24, "5 220 18 0.33 0.04 1.5 0.8"}},
              "Error on Line 24 Item 1\rRow number 4 was expected but not found.",
-             [](const TProgramData&, const TProjectTables& t) { EXPECT_EQ(t.Multisoil->Cells(0, 0)->AsFloat(), 200); }},
+             [](const TProgramData&, const TProjectTables& t) {
+    EXPECT_EQ(CellOf(t.Multisoil, TMultisoilColumn::ShearVelocity, 0)->AsFloat(), 200);
+  }},
   DamageCase{"NoSideLayers", "half-space-random", {{Edit::Replace, 12, "CONSTANTS=0"}},
              "Error on Line 12 Item 1\rAt least one row was expected.", nullptr},
   DamageCase{"LoadDirectionOutOfRange", "half-space-transient", {{Edit::Replace, 19, "7 "}},
@@ -355,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, DamagedDeckTest, ::testing::Values(
              "Error on Line 65 Item 1\rAn integer was expected but not found.",
              [](const TProgramData&, const TProjectTables& t) {
     EXPECT_EQ(t.Trandom->RowCount(), 3);
-    EXPECT_EQ(t.Trandom->Cells(1, 1)->AsTable()->Cells(0, 19)->AsFloat(), 2.267L);
+    EXPECT_EQ(CellOf(LoadValues(t.Trandom, 1), TTspectrumColumn::Value, 19)->AsFloat(), 2.267L);
   }}),
   [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
@@ -415,13 +423,13 @@ TEST(DeckRead, AFileThatCannotBeOpenedRaisesAndChangesNothing) {
   TProjectTables tables;
   TProgramData p(tables);
   tables.D1->SetRowCount(3);
-  tables.D1->Cells(1, 2)->SetFloat(150);
+  CellOf(tables.D1, TD1Column::ShearVelocity, 2)->SetFloat(150);
   tables.SetModified(true);
   QString message;
   EXPECT_THROW(TProgramData::CreateFromFile(tables, dir.filePath(QStringLiteral("none.kqd")), message),
                EInOutError);
   EXPECT_EQ(tables.D1->RowCount(), 3);
-  EXPECT_EQ(tables.D1->Cells(1, 2)->AsFloat(), 150);
+  EXPECT_EQ(CellOf(tables.D1, TD1Column::ShearVelocity, 2)->AsFloat(), 150);
   EXPECT_TRUE(tables.Modified());
 }
 
@@ -434,8 +442,9 @@ TEST(DeckRead, BatterPlanesOfEveryPileNumberReadBack) {
     FillProject(p, TSystem::PileBattered, TLoad::Harmonic, 2);
     tables.Pilecoord->SetRowCount(120);
     for (int r = 0; r < 120; ++r) {
-      tables.Pilecoord->Cells(2, r)->SetFloat(5);
-      tables.Pilecoord->Cells(3, r)->SetInteger(r % 3 == 1 ? 2 : 1);
+      CellOf(tables.Pilecoord, TPilecoordColumn::BatterAngle, r)->SetFloat(5);
+      CellOf(tables.Pilecoord, TPilecoordColumn::BatterPlane, r)
+          ->SetInteger(Code(r % 3 == 1 ? TBatterPlane::YZ : TBatterPlane::XZ));
     }
     p.FileName = dir.filePath(QStringLiteral("piles.kqd"));
     p.SaveToFile();
@@ -445,7 +454,7 @@ TEST(DeckRead, BatterPlanesOfEveryPileNumberReadBack) {
   EXPECT_TRUE(message.isEmpty()) << message.toStdString();
   ASSERT_EQ(tables.Pilecoord->RowCount(), 120);
   for (int r : {1, 8, 9, 10, 99, 100, 118, 119})
-    EXPECT_EQ(tables.Pilecoord->Cells(3, r)->AsInteger(), r % 3 == 1 ? 2 : 1) << "pile " << r + 1;
+    EXPECT_EQ(BatterPlane(tables.Pilecoord, r), r % 3 == 1 ? TBatterPlane::YZ : TBatterPlane::XZ) << "pile " << r + 1;
 }
 
 TEST(DeckRead, InteractionFollowsItsLine) {

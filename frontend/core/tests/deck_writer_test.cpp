@@ -114,7 +114,7 @@ TEST_F(DeckTest, BatterOnceWrittenStaysWithTheProjectReloadedToo) {
   PumpOnTwoPiles(p);
   p.FileName = Path("batter.kqd");
   p.SaveToFile();
-  for (int r = 0; r < 2; ++r) Tables.Pilecoord->Cells(2, r)->SetFloat(0);
+  for (int r = 0; r < 2; ++r) CellOf(Tables.Pilecoord, TPilecoordColumn::BatterAngle, r)->SetFloat(0);
   p.SaveToFile();
   const QByteArray written = FileBytes(p.FileName);
   EXPECT_TRUE(FileLines(p.FileName).contains(QStringLiteral("BATTERED")));
@@ -122,7 +122,7 @@ TEST_F(DeckTest, BatterOnceWrittenStaysWithTheProjectReloadedToo) {
   auto reloaded = TProgramData::CreateFromFile(Tables, p.FileName, message);
   EXPECT_TRUE(message.isEmpty()) << message.toStdString();
   EXPECT_TRUE(reloaded->Battered);
-  EXPECT_EQ(Tables.Pilecoord->Cells(3, 1)->AsInteger(), 2);
+  EXPECT_EQ(BatterPlane(Tables.Pilecoord, 1), TBatterPlane::YZ);
   reloaded->SaveToFile();
   EXPECT_EQ(FileBytes(p.FileName), written);
 }
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, RefusalTest, ::testing::Values(
     "in its row would be lost: set them to 0, or add foundation layers under Data > Foundation Layer, then "
     "save again."},
   RefusalCase{"AmplitudeDeleted", TSystem::HalfSpace, TLoad::Transient,
-    [](TProgramData&, TProjectTables& t) { t.TLoadtype->Cells(1, 1)->AsTable()->DeleteRowGroup(3); },
+    [](TProgramData&, TProjectTables& t) { LoadValues(t.TLoadtype, 1)->DeleteRowGroup(3); },
     "This transient load cannot be saved: the Number of points is 8, but load 2 of the Transient Loading Data "
     "has 7 load amplitudes. Each load needs one amplitude per point: add or delete rows in its table (the "
     "button \"2: Load Amplitude\"), or change the Number of points, then save again."},
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Projects, RefusalTest, ::testing::Values(
     "has 8 load amplitudes. Each load needs one amplitude per point: add or delete rows in its table (the "
     "button \"1: Load Amplitude\"), or change the Number of points, then save again."},
   RefusalCase{"SpectrumValueAdded", TSystem::PileEmbedded, TLoad::Random,
-    [](TProgramData&, TProjectTables& t) { t.Trandom->Cells(1, 0)->AsTable()->AddRowGroup(); },
+    [](TProgramData&, TProjectTables& t) { LoadValues(t.Trandom, 0)->AddRowGroup(); },
     "This random load cannot be saved: the Number of points to be read is 6, but spectrum 1 of the Random "
     "Loading data has 7 values. Each spectrum needs one value per point: add or delete rows in its table (the "
     "button \"1: Random Spectrum Data\"), or change the Number of points to be read, then save again."},
@@ -332,26 +332,35 @@ INSTANTIATE_TEST_SUITE_P(Projects, AgreeTest, ::testing::Values(
   AgreeCase{"SideSoilWithItsLastLayerStillEmpty", TSystem::PileEmbedded, TLoad::Harmonic,
     [](TProgramData&, TProjectTables& t) { t.pilecapsoil->AddRowGroup(); }, "3 0 0 0 0 0"},
   AgreeCase{"SideSoilWithAThicknessOnly", TSystem::Pile, TLoad::Harmonic,
-    [](TProgramData&, TProjectTables& t) { t.pilecapsoil->Cells(0, 0)->SetFloat(0.5L); }, "1 0.5 0 0 0 0"},
+    [](TProgramData&, TProjectTables& t) { CellOf(t.pilecapsoil, TPilecapsoilColumn::Thickness, 0)->SetFloat(0.5L); },
+    "1 0.5 0 0 0 0"},
   AgreeCase{"MassesAfterAFirstRowWithoutMass", TSystem::Stratum, TLoad::Harmonic,
-    [](TProgramData&, TProjectTables& t) { t.MassCal->Cells(0, 0)->SetFloat(0); }, "0 0 0 0.5 4 3 1 "},
+    [](TProgramData&, TProjectTables& t) { CellOf(t.MassCal, TMassCalColumn::Mass, 0)->SetFloat(0); },
+    "0 0 0 0.5 4 3 1 "},
   AgreeCase{"ATinyBatterAngle", TSystem::Pile, TLoad::Random,
-    [](TProgramData&, TProjectTables& t) { t.Pilecoord->Cells(2, 3)->SetFloat(5e-8L); }, "5E-8 "},
+    [](TProgramData&, TProjectTables& t) { CellOf(t.Pilecoord, TPilecoordColumn::BatterAngle, 3)->SetFloat(5e-8L); },
+    "5E-8 "},
   AgreeCase{"APlaneWithoutAnAngle", TSystem::Pile, TLoad::Harmonic,
-    [](TProgramData&, TProjectTables& t) { t.Pilecoord->Cells(3, 1)->SetInteger(2); }, "2 YZ  "},
+    [](TProgramData&, TProjectTables& t) {
+      CellOf(t.Pilecoord, TPilecoordColumn::BatterPlane, 1)->SetInteger(Code(TBatterPlane::YZ));
+    }, "2 YZ  "},
   AgreeCase{"ATinyWeakZoneRatio", TSystem::HalfSpacePlain, TLoad::Transient,
-    [](TProgramData&, TProjectTables& t) { t.D1->Cells(5, 0)->SetFloat(5e-8L); },
+    [](TProgramData&, TProjectTables& t) { CellOf(t.D1, TD1Column::WeakZoneModulusRatio, 0)->SetFloat(5e-8L); },
     "1 0.6 160 17 0.32 0.045 5E-8 0.32 0.09 0.1"},
   AgreeCase{"ATinySideCapRatio", TSystem::PileEmbedded, TLoad::Quadratic,
-    [](TProgramData&, TProjectTables& t) { t.pilecapsoil->Cells(5, 1)->SetFloat(5e-8L); }, "SIDE-CAP"},
+    [](TProgramData&, TProjectTables& t) {
+      CellOf(t.pilecapsoil, TPilecapsoilColumn::WeakZoneModulusRatio, 1)->SetFloat(5e-8L);
+    }, "SIDE-CAP"},
   AgreeCase{"SideCapRatiosSetBackToZero", TSystem::PileBattered, TLoad::Harmonic,
-    [](TProgramData&, TProjectTables& t) { for (int r = 0; r < 2; ++r) t.pilecapsoil->Cells(5, r)->SetFloat(0); },
+    [](TProgramData&, TProjectTables& t) {
+      for (int r = 0; r < 2; ++r) CellOf(t.pilecapsoil, TPilecapsoilColumn::WeakZoneModulusRatio, r)->SetFloat(0);
+    },
     "SIDE-CAP"},
   AgreeCase{"TransientLoadWithoutPoints", TSystem::HalfSpace, TLoad::Transient,
     [](TProgramData& p, TProjectTables& t) {
       p.NumberOfPoints = 0;
       for (int r = 0; r < 2; ++r) {
-        TGridTable* amplitudes = t.TLoadtype->Cells(1, r)->AsTable();
+        TGridTable* amplitudes = LoadValues(t.TLoadtype, r);
         amplitudes->SetRowCount(0);
         amplitudes->SetRowCount(1);
       }
@@ -387,7 +396,7 @@ TEST_F(DeckTest, LongNumbersStayWithinEightyColumnsAndNoneIsLost) {
                           Tables.pilecapsoil, Tables.Multisoil, Tables.MassCal})
       for (int r = 0; r < t->RowCount(); ++r)
         for (int c = 0; c < t->ColumnCount(); ++c) t->Cells(c, r)->SetFloat(Long(k++));
-    Tables.MassCal->Cells(0, 0)->SetFloat(1.2345678e15L);  // keeps the mass rows
+    CellOf(Tables.MassCal, TMassCalColumn::Mass, 0)->SetFloat(1.2345678e15L);  // keeps the mass rows
     p->FileName = Path("long.kqd");
     p->SaveToFile();
     p.reset();
@@ -440,17 +449,17 @@ TEST_F(DeckTest, DesignLayoutWithLongLinesReadsBack) {
   EXPECT_EQ(p->FootingRadius, 1.2345678L);
   EXPECT_EQ(p->ProductYZ, -4.5678912e-20L);
   EXPECT_EQ(p->PileModulus, 1.2121212e-111L);
-  EXPECT_EQ(Tables.Pilecoord->Cells(1, 0)->AsFloat(), 2.3456789e100L);
-  EXPECT_EQ(Tables.PileData->Cells(6, 0)->AsFloat(), -7.8912345e-16L);
-  EXPECT_EQ(Tables.D->Cells(4, 0)->AsFloat(), -5.6789123e-14L);
-  EXPECT_EQ(Tables.pilecapsoil->Cells(5, 0)->AsFloat(), 6.7891234e15L);
+  EXPECT_EQ(CellOf(Tables.Pilecoord, TPilecoordColumn::Y, 0)->AsFloat(), 2.3456789e100L);
+  EXPECT_EQ(CellOf(Tables.PileData, TPileDataColumn::PolarInertia, 0)->AsFloat(), -7.8912345e-16L);
+  EXPECT_EQ(CellOf(Tables.D, TDColumn::WeakZoneModulusRatio, 0)->AsFloat(), -5.6789123e-14L);
+  EXPECT_EQ(CellOf(Tables.pilecapsoil, TPilecapsoilColumn::WeakZoneModulusRatio, 0)->AsFloat(), 6.7891234e15L);
   EXPECT_EQ(Code(p->PileTip), 1);
   EXPECT_EQ(p->Interaction, 0);
   EXPECT_EQ(p->Quadratic, 1);
   EXPECT_EQ(p->StepFrequency, 0.25L);
   EXPECT_EQ(p->LoadPointZ, 3.4567891e-200L);
   EXPECT_EQ(Code(p->LoadPointReference), 1);
-  EXPECT_EQ(Tables.MassCal->Cells(6, 0)->AsFloat(), -4.5678912e-20L);
+  EXPECT_EQ(CellOf(Tables.MassCal, TMassCalColumn::Thickness, 0)->AsFloat(), -4.5678912e-20L);
   EXPECT_EQ(p->CBGlobalZ, 15);
 
   // Saved again, the same numbers come in lines of at most 80 columns.
@@ -462,7 +471,7 @@ TEST_F(DeckTest, DesignLayoutWithLongLinesReadsBack) {
   auto again = TProgramData::CreateFromFile(Tables, p->FileName, message);
   EXPECT_TRUE(message.isEmpty()) << message.toStdString();
   EXPECT_EQ(again->InertiaY, -1.1111111e-4000L);
-  EXPECT_EQ(Tables.PileData->Cells(6, 0)->AsFloat(), -7.8912345e-16L);
+  EXPECT_EQ(CellOf(Tables.PileData, TPileDataColumn::PolarInertia, 0)->AsFloat(), -7.8912345e-16L);
 }
 
 // -- Failed saves -------------------------------------------------------------

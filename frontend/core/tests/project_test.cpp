@@ -62,7 +62,8 @@ struct TableRow {
   int MaxRows;
   int Columns;
   int VisibleColumns;
-  const char* FirstHeader;  // header lines of column 0 joined by " / "
+  TColumnIndex Column;  // a column of the table
+  const char* Header;   // its header lines joined by " / "
 };
 
 void PrintTo(const TableRow& R, std::ostream* Os) { *Os << R.Name; }
@@ -79,24 +80,24 @@ TEST_P(ProjectTableTest, IsDefinedByItsStoredColumns) {
   EXPECT_EQ(t->MinRows(), 1);
   EXPECT_EQ(t->ColumnCount(), row.Columns);
   EXPECT_EQ(t->VisibleColumnCount(), row.VisibleColumns);
-  EXPECT_EQ(t->Columns(0)->Headers.join(QStringLiteral(" / ")), QString::fromUtf8(row.FirstHeader));
+  EXPECT_EQ(t->Columns(row.Column.Index)->Headers.join(QStringLiteral(" / ")), QString::fromUtf8(row.Header));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Tables, ProjectTableTest, ::testing::Values(
-  TableRow{"D",            15,  20, 5, 5, "Shear wave / velocity, "},
-  TableRow{"TLoadtype",    14,   0, 2, 2, "Load type"},
-  TableRow{"PileData",      3, 200, 7, 7, "Layer  / depth, "},
-  TableRow{"pilecapsoil",   4,  20, 6, 6, "Thickness of / layer, "},
-  TableRow{"Multisoil",     5,  20, 6, 5, "Shear Wave / velocity,"},
-  TableRow{"MultiElement", 19,  20, 7, 7, "Layer Depth"},
-  TableRow{"Pilecoord",     7, 500, 4, 4, "X-coord."},
-  TableRow{"Dtransient",    8,   0, 1, 1, "Load Amplitude"},
-  TableRow{"Trandom",       9,   0, 2, 2, "Spectrum Coordinates"},
-  TableRow{"Tspectrum",    13,   0, 1, 1, "Spectrum Data"},
-  TableRow{"D1",           11,  20, 6, 6, "Thickness"},
-  TableRow{"TBattered",    16,   0, 2, 2, "Batter Plane / (Z-vertical axis)"},
-  TableRow{"MassCal",      12, 100, 7, 7, "Mass"}),
+  TableRow{"D",            15,  20, 5, 5, TDColumn::ShearVelocity,          "Shear wave / velocity, "},
+  TableRow{"TLoadtype",    14,   0, 2, 2, TTLoadtypeColumn::Direction,      "Load type"},
+  TableRow{"PileData",      3, 200, 7, 7, TPileDataColumn::Length,          "Layer  / depth, "},
+  TableRow{"pilecapsoil",   4,  20, 6, 6, TPilecapsoilColumn::Thickness,    "Thickness of / layer, "},
+  TableRow{"Multisoil",     5,  20, 6, 5, TMultisoilColumn::ShearVelocity,  "Shear Wave / velocity,"},
+  TableRow{"MultiElement", 19,  20, 7, 7, TMultiElementColumn::Length,      "Layer Depth"},
+  TableRow{"Pilecoord",     7, 500, 4, 4, TPilecoordColumn::X,              "X-coord."},
+  TableRow{"Dtransient",    8,   0, 1, 1, TDtransientColumn::Amplitude,     "Load Amplitude"},
+  TableRow{"Trandom",       9,   0, 2, 2, TTrandomColumn::Location,         "Spectrum Coordinates"},
+  TableRow{"Tspectrum",    13,   0, 1, 1, TTspectrumColumn::Value,          "Spectrum Data"},
+  TableRow{"D1",           11,  20, 6, 6, TD1Column::Thickness,             "Thickness"},
+  TableRow{"TBattered",    16,   0, 2, 2, TTBatteredColumn::Plane,          "Batter Plane / (Z-vertical axis)"},
+  TableRow{"MassCal",      12, 100, 7, 7, TMassCalColumn::Mass,             "Mass"}),
   [](const auto& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
@@ -106,9 +107,9 @@ TEST(ProjectTables, LoadRowsHoldValueTablesMadeFromTheirTemplates) {
   for (TGridTable* loads : {tables.TLoadtype, tables.Trandom}) {
     const TGridTable* source = loads == tables.TLoadtype ? tables.Dtransient : tables.Tspectrum;
     loads->SetRowCount(2);
-    loads->Cells(0, 1)->SetInteger(6);  // another item, of the same template
+    CellOf(loads, TTLoadtypeColumn::Direction, 1)->SetInteger(6);  // another item, of the same template
     for (int r = 0; r < 2; ++r) {
-      TGridTable* values = loads->Cells(1, r)->AsTable();
+      TGridTable* values = LoadValues(loads, r);
       ASSERT_NE(values, nullptr);
       EXPECT_NE(values, source);
       EXPECT_EQ(values->CopiedFrom(), source);
@@ -117,7 +118,7 @@ TEST(ProjectTables, LoadRowsHoldValueTablesMadeFromTheirTemplates) {
       EXPECT_EQ(values->RowCount(), 1);
     }
     // The first direction, a force, is the template's own.
-    EXPECT_EQ(loads->Cells(1, 0)->AsTable()->Col(), source->Col());
+    EXPECT_EQ(LoadValues(loads, 0)->Col(), source->Col());
   }
 }
 
@@ -182,16 +183,15 @@ TEST(ProjectTables, SetsLiveSideBySideAndGoInAnyOrder) {
   EXPECT_EQ(first->D->Identifier(), 15);
   EXPECT_EQ(second.D->Identifier(), 15);
   first->TLoadtype->SetRowCount(1);
-  EXPECT_EQ(first->TLoadtype->Cells(1, 0)->AsTable()->parent(), first->TLoadtype);
+  EXPECT_EQ(LoadValues(first->TLoadtype, 0)->parent(), first->TLoadtype);
   first.reset();
   // The second set's load tables still find their own templates.
   second.TLoadtype->SetRowCount(2);
   second.Trandom->SetRowCount(1);
-  ASSERT_NE(second.TLoadtype->Cells(1, 1)->AsTable(), nullptr);
-  EXPECT_EQ(second.TLoadtype->Cells(1, 1)->AsTable()->Caption(), QStringLiteral("Load Amplitude"));
-  ASSERT_NE(second.Trandom->Cells(1, 0)->AsTable(), nullptr);
-  EXPECT_EQ(second.Trandom->Cells(1, 0)->AsTable()->Caption(),
-            QStringLiteral("Random Spectrum Data"));
+  ASSERT_NE(LoadValues(second.TLoadtype, 1), nullptr);
+  EXPECT_EQ(LoadValues(second.TLoadtype, 1)->Caption(), QStringLiteral("Load Amplitude"));
+  ASSERT_NE(LoadValues(second.Trandom, 0), nullptr);
+  EXPECT_EQ(LoadValues(second.Trandom, 0)->Caption(), QStringLiteral("Random Spectrum Data"));
 }
 
 struct ConvertRow {
@@ -253,17 +253,20 @@ TEST(ConvertUnits, SwitchesEveryTableAndRefreshesTheWindows) {
   QList<TUnits> refreshed;
   QObject::connect(&tables, &TProjectTables::UnitsConverted,
                    [&](TUnits units) { refreshed.append(units); });
-  tables.D->Cells(0, 0)->SetFloat(200);    // m/s
-  tables.MassCal->Cells(0, 0)->SetFloat(2);  // Mg
-  tables.TLoadtype->Cells(1, 0)->AsTable()->Cells(0, 0)->SetFloat(10);  // kN
+  TData* velocity = CellOf(tables.D, TDColumn::ShearVelocity, 0);
+  TData* mass = CellOf(tables.MassCal, TMassCalColumn::Mass, 0);
+  TData* amplitude = CellOf(LoadValues(tables.TLoadtype, 0), TDtransientColumn::Amplitude, 0);
+  velocity->SetFloat(200);  // m/s
+  mass->SetFloat(2);        // Mg
+  amplitude->SetFloat(10);  // kN
   p.ConvertUnits(TUnits::English);
   EXPECT_EQ(refreshed, QList<TUnits>{TUnits::English});
   for (TGridTable* t : tables.Tables()) EXPECT_EQ(t->Units(), TUnits::English);
-  EXPECT_NEAR(tables.D->Cells(0, 0)->AsFloat() / (200 * ft), 1, 1e-15);
-  EXPECT_NEAR(tables.MassCal->Cells(0, 0)->AsFloat() / (2 * slug), 1, 1e-15);
-  EXPECT_NEAR(tables.TLoadtype->Cells(1, 0)->AsTable()->Cells(0, 0)->AsFloat() / (10 * lb), 1, 1e-15);
+  EXPECT_NEAR(velocity->AsFloat() / (200 * ft), 1, 1e-15);
+  EXPECT_NEAR(mass->AsFloat() / (2 * slug), 1, 1e-15);
+  EXPECT_NEAR(amplitude->AsFloat() / (10 * lb), 1, 1e-15);
   p.ConvertUnits(TUnits::SI);
-  EXPECT_NEAR(tables.D->Cells(0, 0)->AsFloat() / 200, 1, 1e-15);
+  EXPECT_NEAR(velocity->AsFloat() / 200, 1, 1e-15);
 }
 
 struct FormatRow {

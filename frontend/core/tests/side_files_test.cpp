@@ -56,9 +56,9 @@ void CircleWithTwoSideLayers(TProgramData& p) {
   p.FootingShape = TFootingShape::Circular;
   p.FootingRadius = 1.5L;
   p.Tables().D1->SetRowCount(2);
-  SetRow(p.Tables().D1, 0, {0.4L});
-  SetRow(p.Tables().D1, 1, {0.6L});
-  p.Tables().MassCal->Cells(0, 0)->SetFloat(2.5L);
+  CellOf(p.Tables().D1, TD1Column::Thickness, 0)->SetFloat(0.4L);
+  CellOf(p.Tables().D1, TD1Column::Thickness, 1)->SetFloat(0.6L);
+  CellOf(p.Tables().MassCal, TMassCalColumn::Mass, 0)->SetFloat(2.5L);
   p.CGX = -0.125L;
   p.CGY = 1234.5L;
   p.CBGlobalZ = 1e-300L;

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -48,17 +50,44 @@ inline std::unique_ptr<TViewProject> NewProject() {
   return v;
 }
 
-// Column values of one row, from column 0 on.
-inline void SetRow(TGridTable* T, int Row, std::initializer_list<double> Values) {
-  int c = 0;
-  for (double v : Values) T->Cells(c++, Row)->SetFloat(v);
+// The columns whose values the tests' rows give, in their order; a row may
+// give the first of them only.
+inline constexpr auto SideLayerRow = [] {
+  using enum TD1Column;
+  return std::array{Thickness, ShearVelocity, UnitWeight, Poisson, Damping};
+}();
+inline constexpr auto CapSideLayerRow = [] {
+  using enum TPilecapsoilColumn;
+  return std::array{Thickness, ShearVelocity, UnitWeight, Poisson};
+}();
+inline constexpr auto PileRow = [] {
+  using enum TPilecoordColumn;
+  return std::array{X, Y, BatterAngle};
+}();
+inline constexpr auto PileSectionRow = [] {
+  using enum TPileDataColumn;
+  return std::array{Length, RadiusX, RadiusY};
+}();
+inline constexpr auto SoilLayerRow = [] {
+  using enum TDColumn;
+  return std::array{ShearVelocity, UnitWeight, Poisson};
+}();
+
+// The values of one row, each in the column named at its place in Names.
+template <ProjectColumn C, std::size_t N>
+void SetRow(TGridTable* T, int Row, const std::array<C, N>& Names, std::initializer_list<double> Values) {
+  ASSERT_LE(Values.size(), N) << "more values than named columns";
+  std::size_t k = 0;
+  for (double v : Values) CellOf(T, Names[k++], Row)->SetFloat(v);
 }
 
-// Rows of a table, each given from column 0 on.
-inline void SetRows(TGridTable* T, std::initializer_list<std::initializer_list<double>> Rows) {
+// Rows of a table, each given in the columns named in Names.
+template <ProjectColumn C, std::size_t N>
+void SetRows(TGridTable* T, const std::array<C, N>& Names,
+             std::initializer_list<std::initializer_list<double>> Rows) {
   T->SetRowCount(int(Rows.size()));
   int r = 0;
-  for (auto row : Rows) SetRow(T, r++, row);
+  for (auto row : Rows) SetRow(T, r++, Names, row);
 }
 
 // A pile foundation: a rectangular cap, piles at (x, y, batter angle, plane)
@@ -75,13 +104,13 @@ inline void MakePileProject(TProgramData& P, double CapLength, double CapWidth,
   int r = 0;
   for (auto pile : Piles) {
     const double* v = pile.begin();
-    SetRow(T.Pilecoord, r, {v[0], v[1], pile.size() > 2 ? v[2] : 0});
-    T.Pilecoord->Cells(3, r)->SetInteger(pile.size() > 3 ? int(v[3]) : 1);
+    SetRow(T.Pilecoord, r, PileRow, {v[0], v[1], pile.size() > 2 ? v[2] : 0});
+    CellOf(T.Pilecoord, TPilecoordColumn::BatterPlane, r)->SetInteger(pile.size() > 3 ? int(v[3]) : 1);
     ++r;
   }
-  SetRows(T.PileData, Sections);
+  SetRows(T.PileData, PileSectionRow, Sections);
   T.D->SetRowCount(int(Sections.size()));
-  for (int s = 0; s < int(Sections.size()); ++s) SetRow(T.D, s, {100.0 + 50 * s, 18, 0.4});
+  for (int s = 0; s < int(Sections.size()); ++s) SetRow(T.D, s, SoilLayerRow, {100.0 + 50 * s, 18, 0.4});
 }
 
 }  // namespace zavik::testing

@@ -24,6 +24,7 @@
 namespace zavik {
 namespace {
 
+using testing::CapSideLayerRow;
 using testing::Example;
 using testing::MakePileProject;
 using testing::NewProject;
@@ -223,7 +224,7 @@ TEST_P(BatteredTipTest, EveryViewDrawsTheTipAtItsTrueDepth) {
   const TBatteredTip& row = GetParam();
   auto v = NewProject();
   MakePileProject(v->P(), 4, 4, {{1, -0.5, row.Angle, double(row.Plane)}}, {{7, 0.3, 0.3}, {5, 0.3, 0.3}});
-  testing::SetRows(v->T().pilecapsoil, {{0.8, 110, 16.5, 0.35}});
+  SetRows(v->T().pilecapsoil, CapSideLayerRow, {{0.8, 110, 16.5, 0.35}});
   const double a = row.Angle * std::numbers::pi / 180;
   const double tip = 0.8 + 12 * std::cos(a), reach = 12 * std::sin(a);
   const double tipX = 1 + (row.Plane == 1 ? reach : 0), tipY = -0.5 + (row.Plane == 2 ? reach : 0);
@@ -316,7 +317,7 @@ TEST(Profile, SoilBelowAFootingIsLabelledUnderIt) {
 TEST(Profile, SurfaceFootingShowsTheGroundWithoutAnEmptyLayer) {
   auto v = Example("half-space-random");
   v->T().D1->SetRowCount(1);
-  v->T().D1->Cells(0, 0)->SetFloat(0);
+  CellOf(v->T().D1, TD1Column::Thickness, 0)->SetFloat(0);
   const TSideProfile profile = BuildSideProfile(v->P(), TProfilePlane::XZ);
   ASSERT_TRUE(profile.Ground.has_value());
   EXPECT_EQ(*profile.Ground, 0);
@@ -516,7 +517,7 @@ TEST(Profile, ThinLayersLabelIsLedToItFromTheRoomBelow) {
   // for its label, which stands below the line at its base, beside the next
   // layer's label, with a leader from the thin layer.
   auto v = Example("pile-group");
-  v->T().pilecapsoil->Cells(0, 0)->SetFloat(0.05);
+  CellOf(v->T().pilecapsoil, TPilecapsoilColumn::Thickness, 0)->SetFloat(0.05);
   const TSideProfile profile = BuildSideProfile(v->P(), TProfilePlane::XZ);
   const TWorldMapping m{profile.Base.Widened(560, 385, TWorldWindow::AboutOrigin), QRectF(0, 30, 560, 385)};
   const std::vector<TProfileTextPlace> places = PlaceProfileTexts(profile, m, QFont(), nullptr, 1);
@@ -544,7 +545,7 @@ TEST(Profile, LabelsOfThinLayersAreLedTogetherBelowThem) {
   // the cap, whose own label stands under them: no label stands in the band
   // of a layer whose own label is led away.
   auto v = Example("pile-group-battered");
-  SetRows(v->T().pilecapsoil, {{0.3, 110, 16.5, 0.35}, {0.5, 130, 16.5, 0.35}});
+  SetRows(v->T().pilecapsoil, CapSideLayerRow, {{0.3, 110, 16.5, 0.35}, {0.5, 130, 16.5, 0.35}});
   const TSideProfile profile = BuildSideProfile(v->P(), TProfilePlane::XZ);
   ASSERT_GE(profile.Texts.size(), 6u);
   for (const QSizeF size : {QSizeF(1280, 900), QSizeF(1024, 640), QSizeF(560, 385)}) {

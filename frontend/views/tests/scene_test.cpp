@@ -21,10 +21,12 @@
 namespace zavik {
 namespace {
 
+using testing::CapSideLayerRow;
 using testing::Example;
 using testing::MakePileProject;
 using testing::NewProject;
 using testing::SetRows;
+using testing::SideLayerRow;
 
 std::vector<const TScenePrimitive*> OfKind(const std::vector<TScenePrimitive>& List, TPrimitiveKind Kind) {
   std::vector<const TScenePrimitive*> found;
@@ -195,7 +197,7 @@ TEST_P(FootingLevelsTest, FootingReachesDownToItsBase) {
   const TFootingLevels& row = GetParam();
   auto v = Example(row.Example);
   if (row.FoundationDepth >= 0) v->P().FoundationDepth = row.FoundationDepth;
-  if (row.SideLayer >= 0) SetRows(v->T().D1, {{row.SideLayer, 160, 17, 0.35, 0.05}});
+  if (row.SideLayer >= 0) SetRows(v->T().D1, SideLayerRow, {{row.SideLayer, 160, 17, 0.35, 0.05}});
   const TScene scene = BuildScene(v->P(), TViewOptions());
   EXPECT_NEAR(scene.Extents.CapTop, row.Top, 1e-6);
   EXPECT_NEAR(scene.Extents.CapBase, row.Base, 1e-6);
@@ -257,7 +259,7 @@ TEST(Scene, CapOfNoLayerThicknessStandsOnTheGroundWithNumbersOnTop) {
 TEST(Scene, LayerWithoutThicknessLeavesNoGapAndTakesNoColour) {
   auto v = NewProject();
   MakePileProject(v->P(), 4, 4, {{0, 0}}, {{3, 0.2, 0.2}});
-  SetRows(v->T().pilecapsoil, {{0.5}, {0}, {0.7}});
+  SetRows(v->T().pilecapsoil, CapSideLayerRow, {{0.5}, {0}, {0.7}});
   const TScene scene = BuildScene(v->P(), TViewOptions());
   const auto boxes = OfKind(scene.SoilLayers, TPrimitiveKind::SolidBox);
   ASSERT_EQ(boxes.size(), 4u);  // two cap layers, one pile layer, the bottom
@@ -282,7 +284,7 @@ TEST(Scene, ThirteenthLayerStartsTheColoursAgain) {
                    {1, .2, .2},
                    {1, .2, .2},
                    {1, .2, .2}});
-  SetRows(v->T().pilecapsoil, {{0.5}});
+  SetRows(v->T().pilecapsoil, CapSideLayerRow, {{0.5}});
   const TScene scene = BuildScene(v->P(), TViewOptions());
   const auto boxes = OfKind(scene.SoilLayers, TPrimitiveKind::SolidBox);
   ASSERT_EQ(boxes.size(), 14u);
