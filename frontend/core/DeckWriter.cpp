@@ -94,11 +94,12 @@ QStringList WeakRowItems(int Number, const TGridTable* T, int Row, TDeckLayout L
                            CellValue(T, C::WeakZoneModulusRatio, Row));
 }
 
-// Row number and the cells First..Last of a row, for the geometry file,
-// whose rows have columns of their own.
-QStringList RangeItems(int Number, const TGridTable* T, int Row, TColumnIndex First, TColumnIndex Last) {
+// Row number and the cells of the named columns of a row, for the geometry
+// file, whose rows have columns of their own: a column added to the table
+// is no column of the file.
+QStringList NamedItems(int Number, const TGridTable* T, int Row, std::initializer_list<TColumnIndex> Columns) {
   QStringList items{Num(Number)};
-  for (int c = First.Index; c <= Last.Index; ++c) items << T->Cells(c, Row)->GetText();
+  for (TColumnIndex c : Columns) items << CellOf(T, c, Row)->GetText();
   return items;
 }
 
@@ -565,12 +566,15 @@ QByteArray TProgramData::GeometryFileText() const {
     file.Line(Num(piles->RowCount()));
     file.Line(Real(PileLength) + QLatin1Char(' '));
     for (int r = 0; r < piles->RowCount(); ++r)
-      file.Line(RangeItems(r + 1, piles, r, TPilecoordColumn::X, TPilecoordColumn::Y).join(QLatin1Char(' ')) +
+      file.Line(NamedItems(r + 1, piles, r, {TPilecoordColumn::X, TPilecoordColumn::Y}).join(QLatin1Char(' ')) +
                 QLatin1Char(' '));
     file.Line(QStringLiteral("ELEMENT"));
     file.Line(Num(T.PileData->RowCount()));
     for (int r = 0; r < T.PileData->RowCount(); ++r)
-      file.Line(RangeItems(r + 1, T.PileData, r, TPileDataColumn::Length, TPileDataColumn::PolarInertia)
+      file.Line(NamedItems(r + 1, T.PileData, r,
+                           {TPileDataColumn::Length, TPileDataColumn::RadiusX, TPileDataColumn::RadiusY,
+                            TPileDataColumn::Area, TPileDataColumn::InertiaX, TPileDataColumn::InertiaY,
+                            TPileDataColumn::PolarInertia})
                     .join(QLatin1Char(' ')));
     if (Battered) {
       file.Line(QStringLiteral("BATTERED"));
