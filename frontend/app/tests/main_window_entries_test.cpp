@@ -733,9 +733,11 @@ TEST_F(EntriesTest, AViewThatCannotDrawTheProjectSaysWhyOnce) {
 
 // The keys and clicks of a user in the Pile Coordinates window, as the user
 // tells them: "Tab", "Return", "Escape", "Alt+A", "Ctrl+A", "click:2,X" (a
-// click on the cell of pile 2's X; Y and Plane name the others), "[Add]",
-// "[Insert]" and "[Delete]" (a click on that row button); anything else is
-// typed.
+// click on the cell of pile 2's X; Y, Angle and Plane name the others),
+// "Tab>Y" (Tab, as often as it takes to come to that column: once where the
+// column is the next, so that the steps stay the user's whatever columns the
+// table gains), "[Add]", "[Insert]" and "[Delete]" (a click on that row
+// button); anything else is typed.
 class TableKeysTest : public EntriesTest {
 protected:
   void Play(TTableForm* Form, const QString& Script) {
@@ -749,19 +751,25 @@ protected:
                                                 {QStringLiteral("Escape"), Qt::Key_Escape}};
       if (keys.contains(step)) {
         QTest::keyClick(Focused(), keys.value(step));
+      } else if (step.startsWith(QLatin1String("Tab>"))) {
+        // Tab as often as the user must to come to the named column.
+        ASSERT_TRUE(Names().contains(step.mid(4)));
+        const int target = Section(Names().value(step.mid(4)));
+        for (int presses = 0; Form->Grid()->currentIndex().column() != target; ++presses) {
+          ASSERT_LE(presses, Form->Grid()->model()->columnCount()) << "Tab never came to " << step.mid(4).toStdString();
+          QTest::keyClick(Focused(), Qt::Key_Tab);
+          Pause();
+        }
       } else if (step.startsWith(QLatin1String("Alt+")) || step.startsWith(QLatin1String("Ctrl+"))) {
         const auto key = Qt::Key(Qt::Key_A + (step.back().unicode() - 'A'));
         const bool alt = step.startsWith(QLatin1String("Alt"));
         QTest::keyClick(Focused(), key, alt ? Qt::AltModifier : Qt::ControlModifier);
       } else if (step.startsWith(QLatin1String("click:"))) {
         const QStringList at = step.mid(6).split(QLatin1Char(','));
-        static const QHash<QString, TPilecoordColumn> names{{QStringLiteral("X"), TPilecoordColumn::X},
-                                                            {QStringLiteral("Y"), TPilecoordColumn::Y},
-                                                            {QStringLiteral("Plane"), TPilecoordColumn::BatterPlane}};
-        ASSERT_TRUE(names.contains(at.value(1)));
-        const QModelIndex cell = Form->Grid()->model()->index(at[0].toInt() - 1, Section(names.value(at[1])));
+        ASSERT_TRUE(Names().contains(at.value(1)));
+        const QModelIndex cell = Form->Grid()->model()->index(at[0].toInt() - 1, Section(Names().value(at[1])));
         const bool current = Form->Grid()->currentIndex() == cell;
-        ClickCell(Form, cell.row(), names.value(at[1]));
+        ClickCell(Form, cell.row(), Names().value(at[1]));
         // A click on the current cell opens its editor once it is no double click.
         if (current) QTest::qWait(QApplication::doubleClickInterval() + 50);
       } else if (step.startsWith(QLatin1Char('['))) {
@@ -794,6 +802,14 @@ protected:
     EXPECT_NE(qobject_cast<QLineEdit*>(Focused()), nullptr);
     EXPECT_EQ(form->Grid()->currentIndex(), form->Grid()->model()->index(0, Section(TPilecoordColumn::X)));
     return form;
+  }
+  // The columns of Pile Coordinates as the steps name them.
+  static const QHash<QString, TPilecoordColumn>& Names() {
+    static const QHash<QString, TPilecoordColumn> names{{QStringLiteral("X"), TPilecoordColumn::X},
+                                                        {QStringLiteral("Y"), TPilecoordColumn::Y},
+                                                        {QStringLiteral("Angle"), TPilecoordColumn::BatterAngle},
+                                                        {QStringLiteral("Plane"), TPilecoordColumn::BatterPlane}};
+    return names;
   }
   // The grid's section of a column of Pile Coordinates.
   int Section(TPilecoordColumn Name) const { return testing::GridColumn(W->Tables().Pilecoord, Name); }
@@ -859,10 +875,10 @@ TEST_P(PileGroupByKeysTest, TheTableShowsWhatIsSaved) {
   TTableForm* form = OpenPileCoordinates();
   ASSERT_NE(form, nullptr);
   QString keys = QStringLiteral(
-      "Tab Tab 0 Return Alt+A "
-      "-1.5 Tab -1.5 Return click:2,X 1.5 Tab -1.5 Return Alt+A "
-      "click:3,X -1.5 Tab 1.5 Return Alt+A "
-      "click:4,X 1.5 Tab 1.5 Return "
+      "Tab>Y Tab>Plane 0 Return Alt+A "
+      "-1.5 Tab>X -1.5 Return click:2,X 1.5 Tab>Y -1.5 Return Alt+A "
+      "click:3,X -1.5 Tab>Y 1.5 Return Alt+A "
+      "click:4,X 1.5 Tab>Y 1.5 Return "
       "click:1,X -1.5 Return click:1,Y -1.5 Return click:1,X Ctrl+A -1.5 Return");
   Play(form, keys.replace(QStringLiteral("Alt+A"), QLatin1String(GetParam())));
   ExpectShownIsSaved(form, {"-1.5 -1.5", "1.5 -1.5", "-1.5 1.5", "1.5 1.5"});
@@ -879,6 +895,7 @@ struct RowCommandCase {
   const char* Name;
   const char* Command;  // by chord; its button is the same with brackets
   const char* Start;    // what the user does before the command
+  const char* Then;     // and after it, once -1 is typed
   QStringList Piles;    // X and Y of every pile, by hand
 };
 void PrintTo(const RowCommandCase& C, std::ostream* Os) { *Os << C.Name; }
@@ -892,7 +909,7 @@ TEST_P(RowCommandTest, WritesWhatWasTypedAndKeepsTheEditorOnItsCell) {
   TTableForm* form = OpenPileCoordinates();
   ASSERT_NE(form, nullptr);
   QString keys = QLatin1String(command.Start) + QLatin1Char(' ') + QLatin1String(command.Command) +
-                 QStringLiteral(" -1 Tab 3 Return");
+                 QStringLiteral(" -1 ") + QLatin1String(command.Then);
   if (byButton) {
     static const std::pair<const char*, const char*> buttons[] = {
         {"Alt+A", "[Add]"}, {"Alt+I", "[Insert]"}, {"Alt+D", "[Delete]"}};
@@ -907,15 +924,17 @@ TEST_P(RowCommandTest, WritesWhatWasTypedAndKeepsTheEditorOnItsCell) {
 // the list, Tab goes on to the X of the next pile.
 const char* const TypedNotWritten = "click:2,X 7";
 const char* const InTheList = "click:2,Plane Escape";
+const char* const OnToY = "Tab>Y 3 Return";
+const char* const OnToNextX = "Tab>X 3 Return";
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Piles, RowCommandTest, ::testing::Combine(
   ::testing::Values(
-    RowCommandCase{"AddTyped",    "Alt+A", TypedNotWritten, {"-1.5 -1.5", "-1 3",     "-1.5 1.5", "1.5 1.5", "0 0"}},
-    RowCommandCase{"InsertTyped", "Alt+I", TypedNotWritten, {"-1.5 -1.5", "-1 3",     "7 -1.5",   "-1.5 1.5", "1.5 1.5"}},
-    RowCommandCase{"DeleteTyped", "Alt+D", TypedNotWritten, {"-1.5 -1.5", "-1 3",     "1.5 1.5"}},
-    RowCommandCase{"AddList",     "Alt+A", InTheList,       {"-1.5 -1.5", "1.5 -1.5", "3 1.5",    "1.5 1.5", "0 0"}},
-    RowCommandCase{"InsertList",  "Alt+I", InTheList,       {"-1.5 -1.5", "0 0",      "3 -1.5",   "-1.5 1.5", "1.5 1.5"}},
-    RowCommandCase{"DeleteList",  "Alt+D", InTheList,       {"-1.5 -1.5", "-1.5 1.5", "3 1.5"}}),
+    RowCommandCase{"AddTyped",    "Alt+A", TypedNotWritten, OnToY,     {"-1.5 -1.5", "-1 3",     "-1.5 1.5", "1.5 1.5", "0 0"}},
+    RowCommandCase{"InsertTyped", "Alt+I", TypedNotWritten, OnToY,     {"-1.5 -1.5", "-1 3",     "7 -1.5",   "-1.5 1.5", "1.5 1.5"}},
+    RowCommandCase{"DeleteTyped", "Alt+D", TypedNotWritten, OnToY,     {"-1.5 -1.5", "-1 3",     "1.5 1.5"}},
+    RowCommandCase{"AddList",     "Alt+A", InTheList,       OnToNextX, {"-1.5 -1.5", "1.5 -1.5", "3 1.5",    "1.5 1.5", "0 0"}},
+    RowCommandCase{"InsertList",  "Alt+I", InTheList,       OnToNextX, {"-1.5 -1.5", "0 0",      "3 -1.5",   "-1.5 1.5", "1.5 1.5"}},
+    RowCommandCase{"DeleteList",  "Alt+D", InTheList,       OnToNextX, {"-1.5 -1.5", "-1.5 1.5", "3 1.5"}}),
   ::testing::Bool()),
   [](const auto& Info) {
     return std::string(std::get<0>(Info.param).Name) + (std::get<1>(Info.param) ? "Button" : "Chord");
