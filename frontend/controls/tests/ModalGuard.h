@@ -22,8 +22,10 @@ class TModalGuard {
 public:
   // A message catcher answers a message box within its next tick and a
   // modal driver's step at once; a dialog may take as long as a driver's
-  // deadline to act on what its step did.
-  static constexpr int MessageBoxDeadlineMs = 2000;
+  // deadline to act on what its step did. The message boxes' deadline leaves
+  // room for a sanitizer build on a loaded machine, whose ticks can stand
+  // still for seconds, and is still far below a test's time limit.
+  static constexpr int MessageBoxDeadlineMs = 10000;
   static constexpr int DialogDeadlineMs = 30000;
 
   TModalGuard() {
