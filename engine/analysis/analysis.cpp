@@ -29,7 +29,7 @@ void prepare_side_layers(EngineState& s) {
   int ns = 0;
   for (int k = 1; k <= rows; ++k) {
     const SoilLayer& l = soil.SIDE_LAYERS(k);
-    if (l.thickness == 0.0f) continue;
+    if (empty_side_layer(l)) continue;
     ++ns;
     w.SIDE_LAYERS(ns) = l;
     w.SIDE_WEAK_THICKNESS(ns) = of_radius ? l.weak_thickness * s.foundation.R0 : l.weak_thickness;

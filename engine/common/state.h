@@ -245,6 +245,10 @@ struct Soil {
   Array1<SoilLayer, MAX_LAYERS> SIDE_LAYERS;
 };
 
+// A side layer of no thickness is no layer: the analysis leaves it out, and
+// its soil values are neither checked nor used.
+inline bool empty_side_layer(const SoilLayer& l) { return l.thickness == 0.0f; }
+
 inline constexpr int MAX_HARMONIC_LINES = 500;
 inline constexpr int MAX_RANDOM_LINES = 200;
 inline constexpr int MAX_TRANSIENT_POINTS = 1024;

@@ -110,7 +110,6 @@ void note_file_failure(EngineState& s, const io::FileFailure& f) {
 
 bool OPEN_RUN_FILES(EngineState& s) {
   std::vector<OpenFailure> refusals;
-  std::vector<OpenFailure> ignored;
   const auto& n = s.run.RUN_FILE_NAMES;
   open_written(s, s.run.UNIT_TABLE(7), "TAPE7", io::Access::write);
   open_written(s, s.run.UNIT_TABLE(8), "TAPE8", io::Access::write);
@@ -140,8 +139,9 @@ bool OPEN_RUN_FILES(EngineState& s) {
     open_output(s, RunFiles::PLOT_UNIT, n.plot_data, n.deck, "GRAPHIC DATA FILE", refusals);
   }
   // The fourth file (the mass data) is only echoed: without it the echo reads an
-  // empty file.
-  open_unit(s, RunFiles::MASS_UNIT, n.fourth, io::Access::read, "MASS DATA FILE", ignored);
+  // empty file, and the reason is of no use.
+  std::string no_mass_data;
+  s.files.open(RunFiles::MASS_UNIT, n.fourth, io::Access::read, no_mass_data);
 
   const bool report_open = s.files.is_open(s.run.OUTPUT_UNIT);
   for (const OpenFailure& f : refusals) {

@@ -79,18 +79,14 @@ constexpr Admissible<SoilLayer> weak_zone_values[] = {
 };
 // clang-format on
 
-// A side layer of no thickness is no layer: the analysis leaves it out, and
-// its soil values are not used.
-bool no_side_layer(const SoilLayer& l, SoilTable table) { return table == SoilTable::side && l.thickness == 0.0f; }
-
 // The values of a soil row against what its table admits, each reported with
 // its row (`layer` names the table, "SOIL LAYER" or "SIDE LAYER", or the single
-// set of values with row 0). Of a side layer without thickness only the
-// thickness is checked.
+// set of values with row 0). A side layer without thickness is not checked:
+// 0 is a thickness its table admits.
 void check_soil(section::ValueCheck& check, const SoilLayer& l, SoilTable table, std::string_view layer, int row,
                 bool weak) {
   const std::string of = " OF " + std::string(layer);
-  if (no_side_layer(l, table)) return;
+  if (table == SoilTable::side && empty_side_layer(l)) return;
   for (const SoilValue& v : soil_values) {
     const Bound bound = v.bound[static_cast<std::size_t>(table)];
     if (bound != Bound::none) check(l.*v.value, bound, std::string(v.name) + of, row);
