@@ -1,6 +1,6 @@
 #include "core/AnalysisRun.h"
 
-#include "core/ProgramData.h"
+#include "core/FileGroup.h"
 #include "core/ProjectNames.h"
 #include "core/RunNamesFile.h"
 #include "core/RunNotes.h"

@@ -6,6 +6,7 @@
 // and item in the message.
 #include "core/ProgramData.h"
 #include "core/DeckLayout.h"
+#include "core/FileGroup.h"
 
 #include "controls/ColumnTypes.h"
 #include "controls/NumberHelpers.h"

@@ -509,18 +509,14 @@ QByteArray TProgramData::MassFileText() const {
   TDeckText file;
   file.Line(Num(MassCount));
   if (MassCount > 0) {
-    for (int r = 0; r < MassCount; ++r) {
-      QString line;
-      for (int c = Column(TMassCalColumn::Mass); c <= Column(TMassCalColumn::Thickness); ++c)
-        line += massCal->Cells(c, r)->GetText() + QLatin1Char(' ');
-      file.Line(line);
-    }
-    for (TFieldLine centre :
-         std::initializer_list<TFieldLine>{DeckLines::GravityCentre, DeckLines::LocalBase, DeckLines::GlobalBase}) {
+    for (int r = 0; r < MassCount; ++r)
+      file.Line(RowCells(massCal, r, MassCalDeckLayout).join(QLatin1Char(' ')) + QLatin1Char(' '));
+    for (const TNamedLine& centre : FrontEndLines) {
       // The centres as the deck holds them, so that the file is the same for
       // the project read back from its deck.
       QString line;
-      for (TField field : centre) line += StandardReal(WrittenValue(FieldValue(*this, field))) + QLatin1Char(' ');
+      for (TField field : centre.Fields)
+        line += StandardReal(WrittenValue(FieldValue(*this, field))) + QLatin1Char(' ');
       file.Line(line);
     }
   }

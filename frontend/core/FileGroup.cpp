@@ -2,6 +2,7 @@
 
 #include "controls/Exceptions.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,17 @@ void ReplaceFilesTogether(const std::vector<TFileBytes>& Files) {
     for (std::size_t j = i + 1; j < pending.size(); ++j) pending[j]->PutBack();
     Fail("write", pending[i]->Name(), error);
   }
+}
+
+QByteArray BytesDigest(const QByteArray& Bytes) {
+  return QCryptographicHash::hash(Bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray FileDigest(const QString& FileName) {
+  QFile file(FileName);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
+  return hash.result();
 }
 
 }  // namespace zavik

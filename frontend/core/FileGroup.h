@@ -35,4 +35,10 @@ struct TFileBytes {
 // older than any save takes.
 void ReplaceFilesTogether(const std::vector<TFileBytes>& Files);
 
+// The fingerprint (SHA-256) by which the program tells whether a file still
+// holds the bytes it read, wrote or ran: the deck, the plot data. A file that
+// cannot be read has none (empty).
+QByteArray BytesDigest(const QByteArray& Bytes);
+QByteArray FileDigest(const QString& FileName);
+
 }  // namespace zavik

@@ -1,26 +1,14 @@
 #include "core/ProgramData.h"
 
+#include "core/FileGroup.h"
 #include "controls/NumberFormat.h"
 #include "controls/ColumnUnits.h"
 
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 namespace zavik {
 
 QString DeckFloatToStr(long double Value) { return FloatToStrGeneral(Value, 8, QLatin1Char('.')); }
-
-QByteArray BytesDigest(const QByteArray& Bytes) {
-  return QCryptographicHash::hash(Bytes, QCryptographicHash::Sha256);
-}
-
-QByteArray FileDigest(const QString& FileName) {
-  QFile file(FileName);
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) return {};
-  return hash.result();
-}
 
 bool TProgramData::DeckChangedOnDisk() const {
   if (FDeckOnDisk.isEmpty() || QFileInfo(FDeckOnDisk).absoluteFilePath() != QFileInfo(FileName).absoluteFilePath())

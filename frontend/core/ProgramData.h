@@ -34,12 +34,6 @@ QString DeckFloatToStr(long double Value);
 // there are none.
 QString DeckUnfitCharacters(const QString& Text);
 
-// The fingerprint (SHA-256) by which the program tells whether a file still
-// holds the bytes it read, wrote or ran: the deck, the plot data. A file that
-// cannot be read has none (empty).
-QByteArray BytesDigest(const QByteArray& Bytes);
-QByteArray FileDigest(const QString& FileName);
-
 // A save refused because the project holds what its deck could not carry back
 // to the same project; nothing was written.
 class ESaveRefused : public EInOutError {

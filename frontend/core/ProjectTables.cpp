@@ -44,10 +44,15 @@ TProjectTables::TProjectTables(QObject* Parent) : QObject(Parent) {
 
   // A load's values are in the unit of its direction, a spectrum's in that of
   // its location.
-  const std::pair<TGridTable*, std::span<const char* const>> units[] = {{TLoadtype, AmplitudeUnits},
-                                                                          {Trandom, SpectrumUnits}};
-  for (const auto& [loads, itemUnits] : units) {
-    auto* values = dynamic_cast<TTableColumn*>(loads->Columns(Column(TTLoadtypeColumn::Amplitudes)));
+  struct TItemUnits {
+    TGridTable* Loads;
+    int Values;
+    std::span<const char* const> Units;
+  };
+  const TItemUnits units[] = {{TLoadtype, Column(TTLoadtypeColumn::Amplitudes), AmplitudeUnits},
+                              {Trandom, Column(TTrandomColumn::Values), SpectrumUnits}};
+  for (const auto& [loads, column, itemUnits] : units) {
+    auto* values = dynamic_cast<TTableColumn*>(loads->Columns(column));
     RaiseIf(!values, QStringLiteral("The values of %1 are no table").arg(loads->objectName()));
     for (const char* unit : itemUnits) values->ItemUnits << QLatin1String(unit);
   }

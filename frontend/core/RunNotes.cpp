@@ -1,6 +1,6 @@
 #include "core/RunNotes.h"
 
-#include "core/ProgramData.h"
+#include "core/FileGroup.h"
 #include "core/ProjectNames.h"
 
 #include <QFile>

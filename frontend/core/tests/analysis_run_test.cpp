@@ -4,6 +4,7 @@
 #include "SampleProjects.h"
 
 #include "core/AnalysisRun.h"
+#include "core/FileGroup.h"
 #include "core/ProjectNames.h"
 #include "core/RunNotes.h"
 #include "core/RunResult.h"

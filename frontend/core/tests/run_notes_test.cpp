@@ -2,6 +2,7 @@
 // a run, the files' times where there are none, and what the plots then say.
 #include "SampleProjects.h"
 
+#include "core/FileGroup.h"
 #include "core/RunNotes.h"
 
 #include <QDateTime>
