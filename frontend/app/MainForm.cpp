@@ -788,12 +788,13 @@ void TMainForm::PrintPageClick() {
 void TMainForm::DataMenuClick() {
   CommitEdits(TCommitMode::Quiet);
   const std::optional<TDataMenuState> system = DataMenuState(FProject->FoundationKind);
-  ApplyRules(DataMenu, {.System = system});
+  const std::optional<TLoadingMenuState> loading = LoadingMenuState(FProject->LoadType);
+  ApplyRules(DataMenu, {.System = system, .Loading = loading});
   if (system) {
     Sidesoilpilecap1->setText(system->SideSoilCaption);
     if (system->SoilColumnLayer) MatchSoilColumnRows(FTables);
   }
-  ApplyLoadingMenus();
+  CheckLoadingItem(loading);
 }
 
 void TMainForm::UpdatePileMenus() {
@@ -804,12 +805,17 @@ void TMainForm::UpdatePileMenus() {
 }
 
 void TMainForm::ApplyLoadingMenus() {
-  const auto s = LoadingMenuState(FProject->LoadType);
+  const std::optional<TLoadingMenuState> s = LoadingMenuState(FProject->LoadType);
   if (!s) return;
   ApplyRules(DataMenu, {.Loading = s});
-  HarmonicLoading1->setChecked(s->Checked == TLoadType::Harmonic);
-  TransientLoading1->setChecked(s->Checked == TLoadType::Transient);
-  RandomLoading1->setChecked(s->Checked == TLoadType::Random);
+  CheckLoadingItem(s);
+}
+
+void TMainForm::CheckLoadingItem(const std::optional<TLoadingMenuState>& State) {
+  if (!State) return;
+  HarmonicLoading1->setChecked(State->Checked == TLoadType::Harmonic);
+  TransientLoading1->setChecked(State->Checked == TLoadType::Transient);
+  RandomLoading1->setChecked(State->Checked == TLoadType::Random);
 }
 
 void TMainForm::UpdateLoadingMenus(bool FromLoadName) {

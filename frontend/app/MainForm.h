@@ -303,6 +303,8 @@ private:
   void WindowMenuClick();
   void HelpMenuClick();
   void ApplyLoadingMenus();
+  // The check mark on the loading item of the project's load.
+  void CheckLoadingItem(const std::optional<TLoadingMenuState>& State);
   void ApplyUnitsChecks();
   // Quadratic: amplitudes proportional to the frequency squared.
   void ChooseHarmonicLoad(bool Quadratic);

@@ -571,7 +571,7 @@ std::vector<TAxisLabel> AxisLabels(const std::vector<TLabelledTick>& Ticks) {
 
 }  // namespace
 
-std::vector<TAxisLabel> XAxisLabels(const TPlotRect& R, const TPlotRange& Range, bool, const TTickRecord& T) {
+std::vector<TAxisLabel> XAxisLabels(const TPlotRect& R, const TPlotRange& Range, const TTickRecord& T) {
   if (T.XFirst == T.XLast) return {};
   return AxisLabels(LabelledTicks(T.XFirst, T.XLast, T.XStep, [&](long double X) { return XTickPixel(R, Range, X); }));
 }

@@ -188,7 +188,7 @@ struct TAxisLabel {
   int Pixel = 0;
   QString Text;
 };
-std::vector<TAxisLabel> XAxisLabels(const TPlotRect& R, const TPlotRange& Range, bool XOnTop, const TTickRecord& T);
+std::vector<TAxisLabel> XAxisLabels(const TPlotRect& R, const TPlotRange& Range, const TTickRecord& T);
 std::vector<TAxisLabel> YAxisLabels(const TPlotRect& R, const TPlotRange& Range, bool XOnTop, const TTickRecord& T);
 
 // Where the on-screen legend stands when the user has put it somewhere: its

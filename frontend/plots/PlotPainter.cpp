@@ -189,7 +189,7 @@ void DrawTicks(QPainter& P, const TGraphPlot& Plot, const TPlotLayout& L, const 
     // X labels horizontal, centred under (or above) their ticks, inside the page.
     P.setPen(Qt::black);
     const int y = Plot.XOnTop ? R.Top - (th + L.PPIy / 32) : R.Bottom + L.PPIy / 16;
-    WriteTickLabels(P, XAxisLabels(R, Range, Plot.XOnTop, T), L.Page.Left, L.Page.Right, gap,
+    WriteTickLabels(P, XAxisLabels(R, Range, T), L.Page.Left, L.Page.Right, gap,
                     [&](const TTickLabel& At, const QString& Text) { TextOut(P, At.Start, y, Text); });
   }
   if (T.YFirst != T.YLast) {

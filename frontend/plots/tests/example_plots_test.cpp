@@ -143,7 +143,7 @@ TEST(ExamplePlotsTest, EveryAxisWritesItsLabelsInOneForm) {
     TTickRecord ticks;
     ASSERT_TRUE(ComputeTicks(L.Plot, range, L.TextHeight, ticks));
     for (const std::vector<TAxisLabel>& axis :
-         {XAxisLabels(L.Plot, range, false, ticks), YAxisLabels(L.Plot, range, false, ticks)}) {
+         {XAxisLabels(L.Plot, range, ticks), YAxisLabels(L.Plot, range, false, ticks)}) {
       ASSERT_GE(axis.size(), 2u);
       std::set<bool> forms;
       QStringList texts;
